@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""Builds the embedded cheat list from its UTF-8 source.
+
+Reads every *.txt file of the source folder in file-name order (format in
+resources/cheatlist/README.md), numbers the games from 001, and writes:
+  - the GBK document: table of contents, entries, final empty line, CR LF ends;
+  - the same document as UTF-8 (LF ends), which the tests compare against;
+  - optionally a C++ source that holds the GBK bytes as an array.
+Exits with status 1 and a message naming the source line on any fault.
+"""
+
+import argparse
+import pathlib
+import sys
+
+MAX_BLOCK_LINES = 99  # the lookup shows at most 99 lines of one block
+
+
+class SourceError(Exception):
+    pass
+
+
+def read_entries(source_dir):
+    """Returns a list of (title, body_lines, where) in source order."""
+    entries = []
+    files = sorted(pathlib.Path(source_dir).glob("*.txt"))
+    if not files:
+        raise SourceError(f"{source_dir}: no *.txt source files")
+    for path in files:
+        current = None
+        raw = path.read_bytes()
+        try:
+            text = raw.decode("utf-8")
+        except UnicodeDecodeError as error:
+            line = raw[: error.start].count(b"\n") + 1
+            raise SourceError(f"{path}:{line}: not valid UTF-8")
+        if text.startswith("\ufeff"):
+            raise SourceError(f"{path}:1: remove the byte-order mark")
+        for number, line in enumerate(text.split("\n"), start=1):
+            line = line.rstrip("\r").rstrip(" \t")
+            where = f"{path}:{number}"
+            if line.startswith("#"):
+                continue
+            if not line.strip():
+                current = None
+                continue
+            if current is None:
+                if not line.startswith("《") or "》" not in line:
+                    raise SourceError(f"{where}: an entry must begin with its title in 《》")
+                if line.count("《") != 1 or line.count("》") != 1:
+                    raise SourceError(f"{where}: a title line holds one 《》 pair")
+                current = (line, [], where)
+                entries.append(current)
+                continue
+            if "《" in line or "》" in line:
+                raise SourceError(f"{where}: body lines must not hold 《 or 》 (use 「」)")
+            current[1].append((line, where))
+            if 1 + len(current[1]) > MAX_BLOCK_LINES:
+                raise SourceError(f"{where}: an entry has at most {MAX_BLOCK_LINES - 1} body lines")
+    seen = {}
+    for title, _, where in entries:
+        if title in seen:
+            raise SourceError(f"{where}: {title} is already the title at {seen[title]}")
+        seen[title] = where
+    if len(entries) > 999:
+        raise SourceError("more than 999 games do not fit three-digit numbers")
+    return entries
+
+
+def build_lines(entries):
+    """Returns the document's lines as (text, where) pairs, without line ends."""
+    lines = []
+    for number, (title, _, where) in enumerate(entries, start=1):
+        lines.append((f"{number:03d}.{title}  ", where))
+    for number, (title, body, where) in enumerate(entries, start=1):
+        lines.append((f"【{number}】{title}  ", where))
+        lines.extend(body)
+    lines.append(("", "end of document"))
+    return lines
+
+
+def encode(lines):
+    out = bytearray()
+    for text, where in lines:
+        for column, char in enumerate(text, start=1):
+            try:
+                char.encode("gbk")
+            except UnicodeEncodeError:
+                raise SourceError(f"{where}: {char!r} (U+{ord(char):04X}) at column {column} has no GBK code")
+        out += text.encode("gbk") + b"\r\n"
+    return bytes(out)
+
+
+def write_cpp(path, document):
+    rows = []
+    for start in range(0, len(document), 20):
+        rows.append("    " + ",".join(str(b) for b in document[start:start + 20]) + ",")
+    path.write_text(
+        "// Generated from resources/cheatlist by tools/build_cheatlist.py; do not edit.\n"
+        "#include \"cheatlist/EmbeddedCheatList.h\"\n\n"
+        "namespace {\n"
+        f"const unsigned char kDocument[{len(document)}] = {{\n"
+        + "\n".join(rows)
+        + "\n};\n}  // namespace\n\n"
+        "std::string_view EmbeddedCheatList() {\n"
+        "    return {reinterpret_cast<const char*>(kDocument), sizeof kDocument};\n"
+        "}\n",
+        encoding="ascii",
+    )
+
+
+def write_if_changed(path, data):
+    path = pathlib.Path(path)
+    if path.exists() and path.read_bytes() == data:
+        return
+    path.write_bytes(data)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("source_dir")
+    parser.add_argument("gbk_out")
+    parser.add_argument("utf8_out")
+    parser.add_argument("--cpp-out")
+    args = parser.parse_args()
+    try:
+        lines = build_lines(read_entries(args.source_dir))
+        document = encode(lines)
+    except SourceError as error:
+        print(f"cheat list: {error}", file=sys.stderr)
+        return 1
+    write_if_changed(args.gbk_out, document)
+    write_if_changed(args.utf8_out, "".join(text + "\n" for text, _ in lines).encode("utf-8"))
+    if args.cpp_out:
+        tmp = pathlib.Path(args.cpp_out + ".tmp")
+        write_cpp(tmp, document)
+        write_if_changed(args.cpp_out, tmp.read_bytes())
+        tmp.unlink()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
