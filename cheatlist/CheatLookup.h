@@ -1,0 +1,27 @@
+#pragma once
+// Finding one game's block of cheats in the working copy.
+
+#include <string>
+#include <string_view>
+
+// The part of a title row after its number prefix ("001."); empty for a row
+// of four bytes or fewer.
+std::string_view NameOfRow(std::string_view row);
+
+// `text` without its leading and trailing blanks (0x20 only).
+std::string TrimSpaces(std::string_view text);
+
+struct CheatBlock {
+    // The lines shown, each followed by CR LF, except that a block ended by
+    // the next title loses its trailing CR and LF bytes.
+    std::string text;
+    // True when the block ran past 99 lines: `text` holds the first 99.
+    bool overlong = false;
+};
+
+// Looks up the block of the title `key`: it starts at the first line at or
+// after the separator that holds the key (lines of the table of contents are
+// passed over) and ends before the next line that holds 《 or at the end of
+// the file. An empty key, a key found nowhere after the separator, or a
+// working copy that cannot be read give an empty block.
+CheatBlock FindCheatBlock(std::string_view key);

@@ -1,0 +1,72 @@
+#include "dialog/TovrelDlg.h"
+
+#include "cheatlist/CheatLookup.h"
+#include "cheatlist/EmbeddedCheatList.h"
+#include "cheatlist/GameList.h"
+#include "cheatlist/Markers.h"
+#include "cheatlist/WorkingCopy.h"
+
+CTovrelDlg::CTovrelDlg(FrontEnd& frontEnd, std::string_view document)
+    : m_frontEnd(frontEnd), m_document(document) {}
+
+CTovrelDlg::CTovrelDlg(FrontEnd& frontEnd) : CTovrelDlg(frontEnd, EmbeddedCheatList()) {}
+
+void CTovrelDlg::OnInitDialog() {
+    EnsureListFile(m_document);
+    LoadAllGames();
+}
+
+void CTovrelDlg::OnBnClickedFind() {
+    m_frontEnd.SetDetailText({});
+    SearchGames(m_frontEnd.QueryText());
+}
+
+void CTovrelDlg::OnBnClickedShowAll() {
+    m_frontEnd.SetDetailText({});
+    LoadAllGames();
+}
+
+void CTovrelDlg::OnNMClickGameList() {
+    const int row = m_frontEnd.FirstSelectedRow();
+    if (row < 0) {
+        m_frontEnd.ShowMessage(texts::kSelectARow);
+        return;
+    }
+    m_frontEnd.SetDetailText({});
+    const std::string text = m_frontEnd.RowText(row);
+    const std::string_view name = NameOfRow(text);
+    // A row without a title would give an empty key, which matches every line.
+    if (TrimSpaces(name).empty()) {
+        m_frontEnd.ShowMessage(texts::kNoName);
+        return;
+    }
+    ShowCheats(name);
+}
+
+void CTovrelDlg::OnClose() { DeleteListFile(m_document); }
+
+// A second running copy may have closed and removed the working copy since the
+// last operation, so every scan writes it again first when it is missing.
+void CTovrelDlg::LoadAllGames() {
+    EnsureListFile(m_document);
+    ShowRows(ReadAllRows());
+}
+
+void CTovrelDlg::SearchGames(const std::string& query) {
+    EnsureListFile(m_document);
+    ShowRows(ReadMatchingRows(query));
+}
+
+void CTovrelDlg::ShowCheats(std::string_view name) {
+    EnsureListFile(m_document);
+    const CheatBlock block = FindCheatBlock(TrimSpaces(name));
+    m_frontEnd.SetDetailText(block.text);
+    if (block.overlong) {
+        m_frontEnd.ShowMessage(texts::kLookupFailed);
+    }
+}
+
+void CTovrelDlg::ShowRows(const std::vector<std::string>& rows) {
+    m_frontEnd.SetGameRows(rows);
+    m_frontEnd.SetStatusText(StatusText(rows.size()));
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The main dialog's behaviour, free of any toolkit: each front end forwards its
+// events here and carries out the FrontEnd operations this class calls.
+
+#include <string>
+#include <string_view>
+
+#include "dialog/FrontEnd.h"
+
+class CTovrelDlg {
+public:
+    // `document` is the cheat list that the working copy is written from.
+    CTovrelDlg(FrontEnd& frontEnd, std::string_view document);
+    // Uses the document embedded in the executable.
+    explicit CTovrelDlg(FrontEnd& frontEnd);
+
+    // Ensures the working copy and lists every game.
+    void OnInitDialog();
+    // Clears the detail box and lists the title rows that hold the query.
+    void OnBnClickedFind();
+    // Clears the detail box and lists every game again; the query stays.
+    void OnBnClickedShowAll();
+    // A click in the game list: shows the selected game's cheats.
+    void OnNMClickGameList();
+    // The dialog is closing: removes the program's own working copy.
+    void OnClose();
+
+    void LoadAllGames();
+    void SearchGames(const std::string& query);
+    void ShowCheats(std::string_view name);
+
+private:
+    void ShowRows(const std::vector<std::string>& rows);
+
+    FrontEnd& m_frontEnd;
+    std::string_view m_document;
+};

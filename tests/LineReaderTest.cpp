@@ -1,0 +1,72 @@
+#include "cheatlist/LineReader.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/TestSupport.h"
+
+namespace {
+
+std::vector<std::string> ReadLines(std::string_view bytes) {
+    WriteBytes("lines.txt", bytes);
+    LineReader reader("lines.txt");
+    EXPECT_TRUE(reader.IsOpen());
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.Next(line)) {
+        lines.push_back(line);
+    }
+    EXPECT_TRUE(line.empty());
+    EXPECT_FALSE(reader.Next(line)) << "a reader that has failed stays failed";
+    return lines;
+}
+
+struct ReaderCase {
+    const char* name;
+    std::string_view bytes;
+    std::vector<std::string> lines;
+};
+
+const ReaderCase kReaderCases[] = {
+    {"empty file", "", {}},
+    {"crlf ends lines", "a\r\nb\r\n", {"a", "b"}},
+    {"lf alone ends lines", "a\nb\n", {"a", "b"}},
+    {"lone cr stays in the line", "a\rb\r\n", {"a\rb"}},
+    {"cr at the very end stays", "a\r", {"a\r"}},
+    {"two crs before lf keep one", "a\r\r\n", {"a\r"}},
+    {"empty lines are delivered", "\r\n\r\na\r\n\r\n", {"", "", "a", ""}},
+    {"last line without lf", "a\r\nlast", {"a", "last"}},
+    {"0x1A after lf ends the document", "a\r\n\x1A" "b\r\n", {"a"}},
+    {"0x1A inside a line ends it", "a\r\nbc\x1A" "d\r\ne\r\n", {"a", "bc"}},
+    {"0x1A first gives nothing", "\x1A" "a\r\n", {}},
+    {"two-byte text kept as bytes", "\xA1\xB6\xA6\xBD\r\n", {"\xA1\xB6\xA6\xBD"}},
+};
+
+TEST(LineReader, SplitsLines) {
+    const ScratchDirectory scratch;
+    for (const ReaderCase& c : kReaderCases) {
+        EXPECT_EQ(ReadLines(c.bytes), c.lines) << c.name;
+    }
+}
+
+TEST(LineReader, ReadsLinesLongerThanItsBuffer) {
+    const ScratchDirectory scratch;
+    const std::string longLine(200 * 1024 + 3, '\xB6');
+    EXPECT_EQ(ReadLines(longLine + "\r\nb\r\n" + longLine), (std::vector<std::string>{longLine, "b", longLine}));
+}
+
+TEST(LineReader, CrLfSplitAcrossChunksIsOneLineEnd) {
+    const ScratchDirectory scratch;
+    const std::string first(64 * 1024 - 1, 'x');  // the CR is the chunk's last byte
+    EXPECT_EQ(ReadLines(first + "\r\ny\r\n"), (std::vector<std::string>{first, "y"}));
+}
+
+TEST(LineReader, MissingFileFailsEveryRead) {
+    const ScratchDirectory scratch;
+    LineReader reader("absent.txt");
+    EXPECT_FALSE(reader.IsOpen());
+    std::string line = "stale";
+    EXPECT_FALSE(reader.Next(line));
+    EXPECT_TRUE(line.empty());
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "tests/TestSupport.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+ScratchDirectory::ScratchDirectory() : m_previous(fs::current_path()) {
+    std::random_device random;
+    m_path = fs::temp_directory_path() / ("tovrel-test-" + std::to_string(random()) + std::to_string(random()));
+    fs::create_directories(m_path);
+    fs::current_path(m_path);
+}
+
+ScratchDirectory::~ScratchDirectory() {
+    fs::current_path(m_previous);
+    std::error_code ignored;
+    fs::remove_all(m_path, ignored);
+}
+
+UnwritableDirectory::UnwritableDirectory() : m_previous(fs::current_path()) { fs::current_path("/proc"); }
+
+UnwritableDirectory::~UnwritableDirectory() { fs::current_path(m_previous); }
+
+void WriteBytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << path;
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string FixtureList() {
+    const std::string bytes = ReadBytes(fs::path(TOVREL_FIXTURES) / "list.gbk");
+    EXPECT_FALSE(bytes.empty()) << "tests/fixtures/list.gbk is missing";
+    return bytes;
+}
+
+std::string CrLfLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+void RecordingFrontEnd::SelectRow(std::string_view text) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i] == text) {
+            selected = static_cast<int>(i);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no row " << text;
+}

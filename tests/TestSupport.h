@@ -1,0 +1,72 @@
+#pragma once
+// Shared helpers of the tests: a scratch directory to run in, file access,
+// the fixture list, and a FrontEnd that records what the dialog does.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dialog/FrontEnd.h"
+
+// Creates a fresh directory and makes it the current one for the test's
+// lifetime (the working copy is always "TovrelList.txt" in the current
+// directory); removes it afterwards.
+class ScratchDirectory {
+public:
+    ScratchDirectory();
+    ~ScratchDirectory();
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_previous;
+    std::filesystem::path m_path;
+};
+
+// Makes a directory where no file can be created the current one: /proc,
+// which refuses new files even to root (a mode bit would not stop root).
+class UnwritableDirectory {
+public:
+    UnwritableDirectory();
+    ~UnwritableDirectory();
+    UnwritableDirectory(const UnwritableDirectory&) = delete;
+    UnwritableDirectory& operator=(const UnwritableDirectory&) = delete;
+
+private:
+    std::filesystem::path m_previous;
+};
+
+void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
+std::string ReadBytes(const std::filesystem::path& path);
+
+// tests/fixtures/list.gbk: the small cheat list that the scans are tested on.
+std::string FixtureList();
+
+// Joins lines, each followed by CR LF.
+std::string CrLfLines(const std::vector<std::string>& lines);
+
+class RecordingFrontEnd : public FrontEnd {
+public:
+    void SetGameRows(const std::vector<std::string>& rows) override {
+        this->rows = rows;
+        selected = -1;
+    }
+    int FirstSelectedRow() const override { return selected; }
+    std::string RowText(int row) const override { return rows.at(static_cast<std::size_t>(row)); }
+    void SetStatusText(std::string_view text) override { status = text; }
+    std::string QueryText() const override { return query; }
+    void SetDetailText(std::string_view text) override { detail = text; }
+    void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
+
+    // Selects the first row that is exactly `text`; fails the test when none is.
+    void SelectRow(std::string_view text);
+
+    std::vector<std::string> rows;
+    int selected = -1;
+    std::string status;
+    std::string query;
+    std::string detail;
+    std::vector<std::string> messages;
+};

@@ -1,0 +1,162 @@
+#include "dialog/TovrelDlg.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "cheatlist/Markers.h"
+#include "cheatlist/WorkingCopy.h"
+#include "tests/TestSupport.h"
+#include "tests/fixtures/FixtureLines.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using fixture::kContents;
+using fixture::kEntries;
+using Rows = std::vector<std::string>;
+
+const std::string kStatus18 = "\xB9\xB2\xD5\xD2\xB5\xBD 18 \xCF\xEE\xBD\xE1\xB9\xFB";
+const std::string kStatus2 = "\xB9\xB2\xD5\xD2\xB5\xBD 2 \xCF\xEE\xBD\xE1\xB9\xFB";
+const std::string kStatus0 = "\xB9\xB2\xD5\xD2\xB5\xBD 0 \xCF\xEE\xBD\xE1\xB9\xFB";
+const std::string kContra = "\xBB\xEA\xB6\xB7\xC2\xDE";  // 魂斗罗
+
+// The dialog over a recording front end, with the fixture as its embedded list.
+class TovrelDlgTest : public testing::Test {
+protected:
+    const ScratchDirectory m_scratch;
+    const std::string m_document = FixtureList();
+    RecordingFrontEnd m_frontEnd;
+    CTovrelDlg m_dialog{m_frontEnd, m_document};
+
+    void Click(std::size_t row) {
+        m_frontEnd.selected = static_cast<int>(row);
+        m_dialog.OnNMClickGameList();
+    }
+};
+
+TEST_F(TovrelDlgTest, StartWritesTheWorkingCopyAndListsEveryRowWithItsCount) {
+    m_dialog.OnInitDialog();
+    EXPECT_EQ(ReadBytes(kListFileName), m_document);
+    EXPECT_EQ(m_frontEnd.rows, Rows(std::begin(kContents), std::end(kContents)));
+    EXPECT_EQ(m_frontEnd.status, kStatus18) << "the count is the number of rows listed";
+    EXPECT_TRUE(m_frontEnd.messages.empty());
+}
+
+TEST_F(TovrelDlgTest, FindAndShowAllRefillTheListAndClearTheDetailBox) {
+    m_dialog.OnInitDialog();
+    m_frontEnd.detail = "old";
+    m_frontEnd.query = kContra;
+    m_dialog.OnBnClickedFind();
+    EXPECT_EQ(m_frontEnd.rows, (Rows{kContents[0], kContents[1]}));
+    EXPECT_EQ(m_frontEnd.status, kStatus2);
+    EXPECT_EQ(m_frontEnd.detail, "");
+
+    m_frontEnd.detail = "old";
+    m_dialog.OnBnClickedShowAll();
+    EXPECT_EQ(m_frontEnd.rows.size(), std::size(kContents));
+    EXPECT_EQ(m_frontEnd.status, kStatus18);
+    EXPECT_EQ(m_frontEnd.detail, "");
+    EXPECT_EQ(m_frontEnd.query, kContra) << "the query stays";
+}
+
+TEST_F(TovrelDlgTest, ClickShowsTheCheatsOfTheSelectedRow) {
+    m_dialog.OnInitDialog();
+    Click(0);
+    EXPECT_EQ(m_frontEnd.detail, CrLfLines({kEntries[0], kEntries[1], kEntries[2], kEntries[3]}) + kEntries[4]);
+    EXPECT_TRUE(m_frontEnd.messages.empty());
+
+    // A row found by a search leads to the same entry.
+    m_frontEnd.query = "\xA6\xBD";
+    m_dialog.OnBnClickedFind();
+    Click(0);
+    EXPECT_EQ(m_frontEnd.detail, CrLfLines({kEntries[140]}) + kEntries[141]);
+}
+
+TEST_F(TovrelDlgTest, ClickWithoutSelectionAsksForOneAndKeepsTheDetail) {
+    m_dialog.OnInitDialog();
+    Click(0);
+    const std::string shown = m_frontEnd.detail;
+    m_frontEnd.selected = -1;
+    m_dialog.OnNMClickGameList();
+    EXPECT_EQ(m_frontEnd.messages, Rows{std::string(texts::kSelectARow)});
+    EXPECT_EQ(m_frontEnd.detail, shown);
+}
+
+TEST_F(TovrelDlgTest, RowsWithoutATitleSayTheNameDoesNotExist) {
+    m_dialog.OnInitDialog();
+    for (std::size_t row : {3, 8, 9, 13}) {  // "062.  ", two empty rows, "210. "
+        m_frontEnd.messages.clear();
+        m_frontEnd.detail = "old";
+        Click(row);
+        EXPECT_EQ(m_frontEnd.messages, Rows{std::string(texts::kNoName)}) << m_frontEnd.rows[row];
+        EXPECT_EQ(m_frontEnd.detail, "") << m_frontEnd.rows[row];
+    }
+}
+
+TEST_F(TovrelDlgTest, OverlongBlockKeepsNinetyNineLinesAndSaysTheLookupFailed) {
+    m_dialog.OnInitDialog();
+    Click(10);
+    EXPECT_EQ(m_frontEnd.messages, Rows{std::string(texts::kLookupFailed)});
+    EXPECT_EQ(m_frontEnd.detail, CrLfLines(Rows(kEntries + 17, kEntries + 17 + 99)));
+}
+
+TEST_F(TovrelDlgTest, TitleWithoutEntryShowsNothingAndNoMessage) {
+    m_dialog.OnInitDialog();
+    m_frontEnd.detail = "old";
+    Click(12);
+    EXPECT_EQ(m_frontEnd.detail, "");
+    EXPECT_TRUE(m_frontEnd.messages.empty());
+}
+
+TEST_F(TovrelDlgTest, CloseRemovesTheProgramsOwnCopy) {
+    m_dialog.OnInitDialog();
+    m_dialog.OnClose();
+    EXPECT_FALSE(fs::exists(kListFileName));
+}
+
+TEST_F(TovrelDlgTest, UsersFileIsListedAndKeptAtClose) {
+    const std::string users = CrLfLines({"001.\xA1\xB6Mine\xA1\xB7  ", "\xA1\xBE\x31\xA1\xBF\xA1\xB6Mine\xA1\xB7", "x"});
+    WriteBytes(kListFileName, users);
+    m_dialog.OnInitDialog();
+    EXPECT_EQ(m_frontEnd.rows, Rows{"001.\xA1\xB6Mine\xA1\xB7  "});
+    m_dialog.OnClose();
+    EXPECT_EQ(ReadBytes(kListFileName), users);
+}
+
+TEST_F(TovrelDlgTest, VanishedWorkingCopyIsWrittenAgain) {
+    m_dialog.OnInitDialog();
+    // A second running copy closes and removes the shared working copy.
+    CTovrelDlg(m_frontEnd, m_document).OnClose();
+    ASSERT_FALSE(fs::exists(kListFileName));
+
+    m_frontEnd.query = kContra;
+    m_dialog.OnBnClickedFind();
+    EXPECT_EQ(m_frontEnd.rows.size(), 2u);
+    fs::remove(kListFileName);
+    Click(1);
+    EXPECT_EQ(m_frontEnd.detail.substr(0, kEntries[5].size()), kEntries[5]);
+    fs::remove(kListFileName);
+    m_dialog.OnBnClickedShowAll();
+    EXPECT_EQ(m_frontEnd.status, kStatus18);
+    EXPECT_EQ(ReadBytes(kListFileName), m_document);
+}
+
+TEST(TovrelDlg, UnwritableDirectoryListsNothingWithoutAMessage) {
+    const std::string document = FixtureList();
+    RecordingFrontEnd frontEnd;
+    const UnwritableDirectory unwritable;
+    CTovrelDlg dialog(frontEnd, document);
+    dialog.OnInitDialog();
+    EXPECT_EQ(frontEnd.rows, Rows{});
+    EXPECT_EQ(frontEnd.status, kStatus0);
+    frontEnd.query = "";
+    dialog.OnBnClickedFind();
+    EXPECT_EQ(frontEnd.rows, Rows{});
+    EXPECT_EQ(frontEnd.status, kStatus0);
+    EXPECT_TRUE(frontEnd.messages.empty());
+    dialog.OnClose();
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "cheatlist/WorkingCopy.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "tests/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kDocument = "001.\xA1\xB6\xBB\xEA\xA1\xB7  \r\n\xA1\xBE\x31\xA1\xBF\r\n\r\n";
+
+std::vector<fs::path> DirectoryEntries() {
+    std::vector<fs::path> entries;
+    for (const auto& entry : fs::directory_iterator(fs::current_path())) {
+        entries.push_back(entry.path().filename());
+    }
+    return entries;
+}
+
+TEST(WorkingCopy, ExtractWritesExactlyTheDocumentAndNothingElse) {
+    const ScratchDirectory scratch;
+    EXPECT_FALSE(ListFileExists());
+    EXPECT_TRUE(ExtractListFile(kDocument));
+    EXPECT_TRUE(ListFileExists());
+    EXPECT_EQ(ReadBytes(kListFileName), kDocument);
+    EXPECT_EQ(DirectoryEntries(), std::vector<fs::path>{kListFileName}) << "no temporary file stays behind";
+}
+
+TEST(WorkingCopy, EmptyDocumentWritesNoFile) {
+    const ScratchDirectory scratch;
+    EXPECT_FALSE(ExtractListFile(""));
+    EXPECT_TRUE(DirectoryEntries().empty());
+}
+
+TEST(WorkingCopy, EnsureUsesAFoundFileWithoutRewritingIt) {
+    const ScratchDirectory scratch;
+    WriteBytes(kListFileName, "user's own list\r\n");
+    EnsureListFile(kDocument);
+    EXPECT_EQ(ReadBytes(kListFileName), "user's own list\r\n");
+}
+
+TEST(WorkingCopy, DeletionRemovesOnlyTheProgramsOwnCopy) {
+    const ScratchDirectory scratch;
+    ASSERT_TRUE(ExtractListFile(kDocument));
+    DeleteListFile(kDocument);
+    EXPECT_FALSE(fs::exists(kListFileName));
+
+    DeleteListFile(kDocument);  // nothing there: nothing happens
+    EXPECT_FALSE(fs::exists(kListFileName));
+
+    for (const std::string& other : {std::string("user's own list\r\n"), kDocument + "x", kDocument.substr(1), std::string()}) {
+        WriteBytes(kListFileName, other);
+        DeleteListFile(kDocument);
+        ASSERT_TRUE(fs::exists(kListFileName)) << "a file of other content stays: " << other;
+        EXPECT_EQ(ReadBytes(kListFileName), other);
+    }
+}
+
+TEST(WorkingCopy, UnwritableDirectoryGetsNoFile) {
+    const UnwritableDirectory unwritable;
+    EXPECT_FALSE(ExtractListFile(kDocument));
+    EXPECT_FALSE(ListFileExists());
+}
+
+TEST(WorkingCopy, LinkUnderTheNameIsReplacedNotWrittenThrough) {
+    const ScratchDirectory scratch;
+    fs::create_directory("elsewhere");
+    // A dangling link: the name cannot be read, so the program writes its copy.
+    fs::create_symlink("elsewhere/target.txt", kListFileName);
+    EnsureListFile(kDocument);
+    EXPECT_FALSE(fs::is_symlink(kListFileName));
+    EXPECT_EQ(ReadBytes(kListFileName), kDocument);
+    EXPECT_FALSE(fs::exists("elsewhere/target.txt"));
+
+    // Writing again over a link to an existing file leaves that file alone.
+    WriteBytes("elsewhere/precious.txt", "keep me");
+    fs::remove(kListFileName);
+    fs::create_symlink("elsewhere/precious.txt", kListFileName);
+    EXPECT_TRUE(ExtractListFile(kDocument));
+    EXPECT_EQ(ReadBytes("elsewhere/precious.txt"), "keep me");
+    EXPECT_EQ(ReadBytes(kListFileName), kDocument);
+}
+
+}  // namespace
