@@ -27,7 +27,8 @@ constexpr std::string_view kUsage =
     "  show ROW     print one game's cheats; ROW is a game number (1, 62 or 001)\n"
     "               or part of a title that only one row holds\n"
     "  --encoding   how arguments are read and text is written: gbk (the exact\n"
-    "               bytes) or utf-8; the default follows the locale\n"
+    "               bytes, cheats with CR LF as stored) or utf-8 (cheats with LF,\n"
+    "               the last line ended); the default follows the locale\n"
     "  --help       print this text\n"
     "\n"
     "Rows and cheats go to standard output, the result count and messages to\n"
@@ -72,6 +73,10 @@ public:
             if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
                 unixText += text[i];
             }
+        }
+        // Text for people ends its last line, so the shell prompt starts afresh.
+        if (!unixText.empty() && unixText.back() != '\n') {
+            unixText += '\n';
         }
         Write(stdout, unixText);
     }

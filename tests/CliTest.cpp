@@ -123,11 +123,12 @@ TEST_F(CliTest, ShowByNumberAndByQuery) {
         EXPECT_EQ(run.err, "") << row;
     }
     CliResult run = RunCli({"show", "1"});
-    EXPECT_EQ(run.out, Utf8(LfLines({kEntries[0], kEntries[1], kEntries[2], kEntries[3]}) + kEntries[4]));
+    EXPECT_EQ(run.out, Utf8(LfLines({kEntries[0], kEntries[1], kEntries[2], kEntries[3], kEntries[4]})))
+        << "utf-8 output has LF line ends and ends its last line";
 
     run = RunCli({"show", Utf8("\xCB\xAB\xBD\xD8" /* 双截 */)});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, Utf8(LfLines({kEntries[10], kEntries[11]}) + kEntries[12]));
+    EXPECT_EQ(run.out, Utf8(LfLines({kEntries[10], kEntries[11], kEntries[12]})));
 
     run = RunCli({"--encoding", "gbk", "show", "\xA6\xBD"});
     EXPECT_EQ(run.status, 0);
