@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing Tovrel need.
-# Usage: scripts/install-deps.sh run|test
+# Usage: scripts/install-deps.sh run|test|screenshot
 # Runs apt-get as root, or through sudo otherwise; skips it when all is there.
 set -euo pipefail
 
-packages=(cmake g++ make python3 libgtest-dev)
+# qt6-base-dev: the window (Qt 6 Widgets); fonts-noto-cjk: a Simplified
+# Chinese font, without which Chinese text shows as boxes.
+packages=(cmake g++ make python3 libgtest-dev qt6-base-dev fonts-noto-cjk)
 case "${1:-test}" in
   run) ;;
   test) ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  # scripts/screenshot.sh: a virtual display, input and a screen grabber.
+  screenshot) packages+=(xvfb xdotool imagemagick) ;;
+  *) echo "usage: $0 run|test|screenshot" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,0 +1,7 @@
+#include "app/TovrelApp.h"
+
+int main(int argc, char** argv) {
+    CTovrelApp application(argc, argv);
+    application.InitInstance();
+    return 0;
+}

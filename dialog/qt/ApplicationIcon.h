@@ -1,0 +1,6 @@
+#pragma once
+// The application icon, compiled into the executable in every size.
+
+#include <QIcon>
+
+QIcon ApplicationIcon();

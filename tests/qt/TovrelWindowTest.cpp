@@ -1,0 +1,417 @@
+// The window's wiring: each widget event reaches CTovrelDlg, and each FrontEnd
+// operation reaches the right widget, converted between GBK and Unicode. The
+// behaviour behind them is tested with the core.
+
+#include "dialog/qt/TovrelWindow.h"
+
+#include <filesystem>
+#include <memory>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include "cheatlist/Markers.h"
+#include "cheatlist/WorkingCopy.h"
+#include "dialog/qt/GameListModel.h"
+#include "dialog/qt/GbkCodec.h"
+#include "dialog/qt/MessageSink.h"
+#include "tests/TestSupport.h"
+#include "tests/fixtures/FixtureLines.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using fixture::kContents;
+using fixture::kEntries;
+
+const std::string kStatus18 = "\xB9\xB2\xD5\xD2\xB5\xBD 18 \xCF\xEE\xBD\xE1\xB9\xFB";  // 共找到 18 项结果
+const std::string kStatus2 = "\xB9\xB2\xD5\xD2\xB5\xBD 2 \xCF\xEE\xBD\xE1\xB9\xFB";
+const std::string kContra = "\xBB\xEA\xB6\xB7\xC2\xDE";  // 魂斗罗
+
+// What the detail box shows for GBK text with CR LF line ends.
+QString Shown(const std::string& gbk) {
+    QString text = GbkToUnicode(gbk);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+QStringList ShownList(const std::vector<std::string>& rows) {
+    QStringList shown;
+    for (const std::string& row : rows) {
+        shown << GbkToUnicode(row);
+    }
+    return shown;
+}
+
+// A window over a cheat list in a scratch directory, shown on the offscreen
+// platform, with its messages recorded.
+class TovrelWindowTest : public testing::Test {
+protected:
+    void SetUp() override { Open(FixtureList()); }
+
+    // Replaces the window; the old one is gone before the new one starts.
+    void Open(const std::string& document) {
+        m_window.reset();
+        m_document = document;
+        m_window = std::make_unique<TovrelWindow>(m_document, [this](const QString& text) { m_messages << text; });
+        m_window->show();
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        m_edit = Child<QLineEdit>("IDC_GAME_NAME");
+        m_find = Child<QPushButton>("IDC_FIND");
+        m_list = Child<QTableView>("IDC_GAME_LIST");
+        m_detail = Child<QPlainTextEdit>("IDC_CHEAT_TEXT");
+        m_showAll = Child<QPushButton>("IDC_SHOW_ALL");
+        m_status = Child<QLabel>("IDC_STATUS");
+    }
+
+    template <typename Widget>
+    Widget* Child(const char* name) {
+        auto* widget = m_window->findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    QStringList ListedRows() const {
+        QStringList rows;
+        const QAbstractItemModel* model = m_list->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            rows << model->index(row, 0).data().toString();
+        }
+        return rows;
+    }
+
+    void ClickRow(int row) {
+        const QModelIndex index = m_list->model()->index(row, 0);
+        m_list->scrollTo(index);
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, m_list->visualRect(index).center());
+    }
+
+    void ClickBelowTheRows() {
+        const QModelIndex last = m_list->model()->index(m_list->model()->rowCount() - 1, 0);
+        const QPoint below(10, m_list->visualRect(last).bottom() + 10);
+        ASSERT_LT(below.y(), m_list->viewport()->height()) << "the list has no empty space left";
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, below);
+    }
+
+    void PressKeyIn(QWidget* widget, Qt::Key key) {
+        widget->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), widget);
+        QTest::keyClick(widget, key);
+    }
+
+    void Search(const std::string& query) {
+        m_edit->setText(GbkToUnicode(query));
+        m_find->click();
+    }
+
+    const ScratchDirectory m_scratch;
+    std::string m_document;
+    QStringList m_messages;
+    std::unique_ptr<TovrelWindow> m_window;
+    QLineEdit* m_edit = nullptr;
+    QPushButton* m_find = nullptr;
+    QTableView* m_list = nullptr;
+    QPlainTextEdit* m_detail = nullptr;
+    QPushButton* m_showAll = nullptr;
+    QLabel* m_status = nullptr;
+};
+
+TEST_F(TovrelWindowTest, StartListsEveryRowWithTheCount) {
+    EXPECT_EQ(ReadBytes(kListFileName), m_document);
+    EXPECT_EQ(ListedRows(), ShownList({std::begin(kContents), std::end(kContents)}));
+    EXPECT_EQ(m_status->text(), GbkToUnicode(kStatus18));
+    EXPECT_EQ(m_detail->toPlainText(), QString());
+    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), m_edit) << "the query box has the focus";
+}
+
+TEST_F(TovrelWindowTest, WindowIsBuiltAsTheDialogTemplateSays) {
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Tovrel"));
+    EXPECT_FALSE(m_window->windowIcon().isNull());
+    EXPECT_EQ(m_window->minimumSize(), m_window->maximumSize()) << "fixed size";
+    EXPECT_FALSE(m_window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(m_window->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    EXPECT_EQ(m_find->text(), GbkToUnicode("\xB2\xE9\xD5\xD2"));
+    EXPECT_EQ(m_showAll->text(), GbkToUnicode("\xCF\xD4\xCA\xBE\xC8\xAB\xB2\xBF"));
+    for (const QPushButton* button : {m_find, m_showAll}) {
+        EXPECT_FALSE(button->isDefault() || button->autoDefault()) << "no default button";
+    }
+    EXPECT_TRUE(m_detail->isReadOnly());
+    EXPECT_EQ(m_status->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    for (const QLabel* label : m_window->findChildren<QLabel*>()) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+    }
+
+    const QHeaderView* header = m_list->horizontalHeader();
+    EXPECT_EQ(m_list->model()->columnCount(), 1);
+    EXPECT_EQ(m_list->model()->headerData(0, Qt::Horizontal).toString(), GbkToUnicode("\xD3\xCE\xCF\xB7\xC3\xFB\xB3\xC6"));
+    EXPECT_EQ(header->sectionSize(0), 240);
+    EXPECT_FALSE(header->sectionsClickable());
+    EXPECT_FALSE(m_list->isSortingEnabled());
+    EXPECT_TRUE(m_list->showGrid());
+    EXPECT_EQ(m_list->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(m_list->selectionBehavior(), QAbstractItemView::SelectRows);
+
+    // Tab order: query box, Find, list, detail box, Show all.
+    const QList<QWidget*> order = {m_edit, m_find, m_list, m_detail, m_showAll, m_edit};
+    for (int i = 0; i + 1 < order.size(); ++i) {
+        QWidget* next = order[i]->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus)) {
+            next = next->nextInFocusChain();
+        }
+        EXPECT_EQ(next, order[i + 1]) << i;
+    }
+}
+
+// In the window's Chinese font every text fits its control, the widest status
+// text included.
+TEST_F(TovrelWindowTest, NoTextIsClipped) {
+    m_status->setText(GbkToUnicode("\xB9\xB2\xD5\xD2\xB5\xBD 100000 \xCF\xEE\xBD\xE1\xB9\xFB"));
+    for (const QLabel* label : m_window->findChildren<QLabel*>()) {
+        const QFontMetrics metrics = label->fontMetrics();
+        EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width()) << label->text().toStdString();
+        EXPECT_LE(metrics.height(), label->contentsRect().height()) << label->text().toStdString();
+    }
+    for (const QPushButton* button : {m_find, m_showAll}) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QFontMetrics metrics = button->fontMetrics();
+        const QSize text(metrics.horizontalAdvance(button->text()), metrics.height());
+        const QSize needed = button->style()->sizeFromContents(QStyle::CT_PushButton, &option, text, button);
+        EXPECT_LE(text.width() + 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin), button->width());
+        EXPECT_LE(needed.height(), button->height()) << button->text().toStdString();
+    }
+    EXPECT_LE(m_edit->sizeHint().height(), m_edit->height());
+    const auto* group = m_window->findChild<QGroupBox*>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_LT(group->fontMetrics().horizontalAdvance(group->title()), group->width());
+    const QHeaderView* header = m_list->horizontalHeader();
+    const QString title = m_list->model()->headerData(0, Qt::Horizontal).toString();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    EXPECT_LE(header->fontMetrics().horizontalAdvance(title) + 2 * margin, header->sectionSize(0));
+    EXPECT_LE(header->fontMetrics().height(), header->height());
+}
+
+TEST_F(TovrelWindowTest, FindByButtonAndByEnterInTheQueryBox) {
+    const struct {
+        const char* name;
+        std::function<void()> find;
+    } ways[] = {
+        {"button", [this] { QTest::mouseClick(m_find, Qt::LeftButton); }},
+        {"return", [this] { PressKeyIn(m_edit, Qt::Key_Return); }},
+        {"keypad_enter", [this] { PressKeyIn(m_edit, Qt::Key_Enter); }},
+    };
+    for (const auto& way : ways) {
+        m_showAll->click();
+        ClickRow(0);
+        ASSERT_FALSE(m_detail->toPlainText().isEmpty());
+        m_edit->setText(GbkToUnicode(kContra));
+        way.find();
+        EXPECT_EQ(ListedRows(), ShownList({kContents[0], kContents[1]})) << way.name;
+        EXPECT_EQ(m_status->text(), GbkToUnicode(kStatus2)) << way.name;
+        EXPECT_EQ(m_detail->toPlainText(), QString()) << way.name;
+    }
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
+// Enter anywhere but the query box, and Escape anywhere, do nothing: no
+// search, no pressed button, and the dialog stays open.
+TEST_F(TovrelWindowTest, EnterOutsideTheQueryBoxAndEscapeDoNothing) {
+    ClickRow(0);
+    const QString detail = m_detail->toPlainText();
+    m_edit->setText(GbkToUnicode(kContra));
+    const QStringList rows = ListedRows();
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_find, m_list, m_detail, m_showAll}) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            PressKeyIn(widget, key);
+            EXPECT_EQ(ListedRows(), rows) << widget->objectName().toStdString() << ' ' << key;
+            EXPECT_EQ(m_detail->toPlainText(), detail) << widget->objectName().toStdString() << ' ' << key;
+        }
+    }
+    PressKeyIn(m_edit, Qt::Key_Escape);
+    EXPECT_EQ(ListedRows(), rows);
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_TRUE(fs::exists(kListFileName));
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
+TEST_F(TovrelWindowTest, ShowAllListsEveryRowClearsTheDetailAndKeepsTheQuery) {
+    Search(kContra);
+    ClickRow(0);
+    ASSERT_FALSE(m_detail->toPlainText().isEmpty());
+    QTest::mouseClick(m_showAll, Qt::LeftButton);
+    EXPECT_EQ(ListedRows().size(), static_cast<int>(std::size(kContents)));
+    EXPECT_EQ(m_status->text(), GbkToUnicode(kStatus18));
+    EXPECT_EQ(m_detail->toPlainText(), QString());
+    EXPECT_EQ(m_edit->text(), GbkToUnicode(kContra));
+}
+
+TEST_F(TovrelWindowTest, ClickOnARowShowsItsCheats) {
+    ClickRow(0);
+    EXPECT_EQ(m_detail->toPlainText(), Shown(CrLfLines({kEntries[0], kEntries[1], kEntries[2], kEntries[3]}) + kEntries[4]));
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
+TEST_F(TovrelWindowTest, KeyboardMovesTheSelectionWithoutALookup) {
+    ClickRow(0);
+    const QString detail = m_detail->toPlainText();
+    PressKeyIn(m_list, Qt::Key_Down);
+    EXPECT_EQ(m_list->selectionModel()->selectedRows().value(0).row(), 1);
+    EXPECT_EQ(m_detail->toPlainText(), detail);
+}
+
+TEST_F(TovrelWindowTest, HeaderClickDoesNothing) {
+    ClickRow(2);
+    const QString detail = m_detail->toPlainText();
+    const QStringList rows = ListedRows();
+    QTest::mouseClick(m_list->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+    EXPECT_EQ(ListedRows(), rows);
+    EXPECT_EQ(m_list->selectionModel()->selectedRows().value(0).row(), 2);
+    EXPECT_EQ(m_detail->toPlainText(), detail);
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
+TEST_F(TovrelWindowTest, ClickThatLeavesNoRowSelectedAsksForOne) {
+    Search(kContra);
+    ClickRow(0);
+    const QString detail = m_detail->toPlainText();
+    ClickBelowTheRows();
+    EXPECT_TRUE(m_list->selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(m_messages, QStringList{GbkToUnicode(texts::kSelectARow)});
+    EXPECT_EQ(m_detail->toPlainText(), detail);
+}
+
+TEST_F(TovrelWindowTest, EachLookupMessageReachesTheMessageSink) {
+    const struct {
+        const char* name;
+        int row;  // -1: a click below the rows
+        std::string_view message;
+    } cases[] = {
+        {"no_row_selected", -1, texts::kSelectARow},
+        {"row_without_title", 3, texts::kNoName},  // "062.  "
+        {"overlong_block", 10, texts::kLookupFailed},  // 008.《长篇》
+    };
+    for (const auto& c : cases) {
+        m_messages.clear();
+        m_list->clearSelection();
+        if (c.row < 0) {
+            Search(kContra);
+            ClickBelowTheRows();
+            m_showAll->click();
+        } else {
+            ClickRow(c.row);
+        }
+        EXPECT_EQ(m_messages, QStringList{GbkToUnicode(c.message)}) << c.name;
+    }
+}
+
+// The lookup key is the row's own bytes, not the shown text encoded again:
+// a row with A6 BD (no character assigned) or with a stray byte still finds
+// its entry.
+TEST_F(TovrelWindowTest, RowKeepsItsExactBytesForTheLookup) {
+    ClickRow(15);  // 012.《编<A6 BD>码》
+    EXPECT_EQ(m_detail->toPlainText(), Shown(CrLfLines({kEntries[140]}) + kEntries[141]));
+
+    const std::string title = "\xA1\xB6X\x80Y\xA1\xB7";  // 《X<80>Y》
+    Open(CrLfLines({"001." + title + "  ", "\xA1\xBE\x31\xA1\xBF" + title, "Stray"}));
+    ASSERT_EQ(m_list->model()->index(0, 0).data(GameListModel::kGbkBytesRole).toByteArray().toStdString(),
+              "001." + title + "  ");
+    ClickRow(0);
+    EXPECT_EQ(m_detail->toPlainText(), Shown(CrLfLines({"\xA1\xBE\x31\xA1\xBF" + title, "Stray"})));
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
+// However the dialog ends, it deletes the program's own working copy.
+TEST_F(TovrelWindowTest, EveryWayTheDialogEndsDeletesTheWorkingCopy) {
+    const struct {
+        const char* name;
+        std::function<void(TovrelWindow&)> end;
+    } ways[] = {
+        // The path of the title-bar button, Alt+F4 and the window menu.
+        {"window_system_close", [](TovrelWindow& w) { w.windowHandle()->close(); }},
+        {"close", [](TovrelWindow& w) { w.close(); }},
+        {"reject", [](TovrelWindow& w) { w.reject(); }},
+        {"accept", [](TovrelWindow& w) { w.accept(); }},
+    };
+    for (const auto& way : ways) {
+        Open(m_document);
+        ASSERT_TRUE(fs::exists(kListFileName)) << way.name;
+        way.end(*m_window);
+        EXPECT_FALSE(m_window->isVisible()) << way.name;
+        EXPECT_FALSE(fs::exists(kListFileName)) << way.name;
+    }
+    Open(m_document);
+    m_window.reset();
+    EXPECT_FALSE(fs::exists(kListFileName)) << "destroyed without ending";
+}
+
+TEST_F(TovrelWindowTest, ModalRunEndsWhenTheWindowIsClosed) {
+    m_window->hide();
+    QTimer::singleShot(0, m_window.get(), [this] { m_window->windowHandle()->close(); });
+    m_window->exec();
+    EXPECT_FALSE(fs::exists(kListFileName));
+}
+
+// Finds the open message box, notes what it shows and presses OK.
+struct SeenBox {
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    Qt::TextFormat format = Qt::AutoText;
+    bool modal = false;
+};
+
+void CloseTheBoxWhenItOpens(SeenBox& seen, int triesLeft = 200) {
+    QTimer::singleShot(10, [&seen, triesLeft] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            if (triesLeft > 0) {
+                CloseTheBoxWhenItOpens(seen, triesLeft - 1);
+            }
+            return;
+        }
+        seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->textFormat(), box->isModal()};
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+TEST_F(TovrelWindowTest, MessagesOpenAModalPlainTextWarningBox) {
+    TovrelWindow window(m_document);  // the default message sink
+    window.show();
+    SeenBox seen;
+    CloseTheBoxWhenItOpens(seen);
+    window.ShowMessage(texts::kNoName);
+    EXPECT_EQ(seen.caption, QStringLiteral("tovrel_qt_tests")) << "the executable's base name";
+    EXPECT_EQ(seen.caption, ApplicationBaseName());
+    EXPECT_EQ(seen.text, GbkToUnicode(texts::kNoName));
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+    EXPECT_EQ(seen.format, Qt::PlainText);
+    EXPECT_TRUE(seen.modal);
+
+    // Text that looks like markup is shown as it stands.
+    SeenBox markup;
+    CloseTheBoxWhenItOpens(markup);
+    ShowWarningBox(&window, QStringLiteral("<b>A&amp;B</b>"));
+    EXPECT_EQ(markup.text, QStringLiteral("<b>A&amp;B</b>"));
+    EXPECT_EQ(markup.format, Qt::PlainText);
+}
+
+}  // namespace
