@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace fs = std::filesystem;
 
 ScratchDirectory::ScratchDirectory() : m_previous(fs::current_path()) {
@@ -21,7 +25,21 @@ ScratchDirectory::~ScratchDirectory() {
     fs::remove_all(m_path, ignored);
 }
 
-UnwritableDirectory::UnwritableDirectory() : m_previous(fs::current_path()) { fs::current_path("/proc"); }
+#ifdef _WIN32
+UnwritableDirectory::UnwritableDirectory() : m_previous(fs::current_path()) {
+    const HMODULE ntdll = ::GetModuleHandleA("ntdll.dll");
+    const bool underWine = ntdll != nullptr && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
+    std::error_code error;
+    if (underWine) {
+        fs::current_path("Z:\\proc", error);
+        m_available = !error;
+    }
+}
+#else
+UnwritableDirectory::UnwritableDirectory() : m_previous(fs::current_path()), m_available(true) {
+    fs::current_path("/proc");
+}
+#endif
 
 UnwritableDirectory::~UnwritableDirectory() { fs::current_path(m_previous); }
 

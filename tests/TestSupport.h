@@ -26,16 +26,20 @@ private:
 };
 
 // Makes a directory where no file can be created the current one: /proc,
-// which refuses new files even to root (a mode bit would not stop root).
+// which refuses new files even to root (a mode bit would not stop root). A
+// Windows build finds it on drive Z: under Wine; on Windows itself there is no
+// such directory for every user, and Available() is false.
 class UnwritableDirectory {
 public:
     UnwritableDirectory();
     ~UnwritableDirectory();
     UnwritableDirectory(const UnwritableDirectory&) = delete;
     UnwritableDirectory& operator=(const UnwritableDirectory&) = delete;
+    bool Available() const { return m_available; }
 
 private:
     std::filesystem::path m_previous;
+    bool m_available = false;
 };
 
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);

@@ -147,6 +147,9 @@ TEST(TovrelDlg, UnwritableDirectoryListsNothingWithoutAMessage) {
     const std::string document = FixtureList();
     RecordingFrontEnd frontEnd;
     const UnwritableDirectory unwritable;
+    if (!unwritable.Available()) {
+        GTEST_SKIP() << "no directory here refuses new files to every user";
+    }
     CTovrelDlg dialog(frontEnd, document);
     dialog.OnInitDialog();
     EXPECT_EQ(frontEnd.rows, Rows{});

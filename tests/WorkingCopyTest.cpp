@@ -6,6 +6,10 @@
 
 #include "tests/TestSupport.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -61,6 +65,9 @@ TEST(WorkingCopy, DeletionRemovesOnlyTheProgramsOwnCopy) {
 
 TEST(WorkingCopy, UnwritableDirectoryGetsNoFile) {
     const UnwritableDirectory unwritable;
+    if (!unwritable.Available()) {
+        GTEST_SKIP() << "no directory here refuses new files to every user";
+    }
     EXPECT_FALSE(ExtractListFile(kDocument));
     EXPECT_FALSE(ListFileExists());
 }
@@ -69,7 +76,12 @@ TEST(WorkingCopy, LinkUnderTheNameIsReplacedNotWrittenThrough) {
     const ScratchDirectory scratch;
     fs::create_directory("elsewhere");
     // A dangling link: the name cannot be read, so the program writes its copy.
-    fs::create_symlink("elsewhere/target.txt", kListFileName);
+    std::error_code error;
+    fs::create_symlink("elsewhere/target.txt", kListFileName, error);
+    if (error) {
+        // Windows lets only some users make links.
+        GTEST_SKIP() << "cannot make a symbolic link here: " << error.message();
+    }
     EnsureListFile(kDocument);
     EXPECT_FALSE(fs::is_symlink(kListFileName));
     EXPECT_EQ(ReadBytes(kListFileName), kDocument);
@@ -83,5 +95,15 @@ TEST(WorkingCopy, LinkUnderTheNameIsReplacedNotWrittenThrough) {
     EXPECT_EQ(ReadBytes("elsewhere/precious.txt"), "keep me");
     EXPECT_EQ(ReadBytes(kListFileName), kDocument);
 }
+
+#ifdef _WIN32
+TEST(WorkingCopy, ExtractedCopyIsHidden) {
+    const ScratchDirectory scratch;
+    ASSERT_TRUE(ExtractListFile(kDocument));
+    const DWORD attributes = ::GetFileAttributesA(kListFileName);
+    ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(attributes & FILE_ATTRIBUTE_HIDDEN);
+}
+#endif
 
 }  // namespace

@@ -1,0 +1,178 @@
+#include "win32/TovrelDialogWindow.h"
+
+#include <commctrl.h>
+
+#include "win32/resource.h"
+
+namespace {
+
+// 游戏名称
+constexpr char kColumnTitle[] = "\xD3\xCE\xCF\xB7\xC3\xFB\xB3\xC6";
+constexpr int kColumnWidth = 240;
+
+}  // namespace
+
+TovrelDialogWindow::TovrelDialogWindow(HINSTANCE instance)
+    : m_instance(instance),
+      // A shared icon from the resources; it is never destroyed.
+      m_hIcon(::LoadIconA(instance, MAKEINTRESOURCEA(IDR_MAINFRAME))),
+      m_dialog(m_frontEnd) {}
+
+INT_PTR TovrelDialogWindow::DoModal() {
+    // A modeless window with our own loop, so that the keyboard rules see each
+    // message before the dialog manager does. Without owner it blocks nothing
+    // else, which is what a modal dialog without parent does too.
+    m_window = ::CreateDialogParamA(m_instance, MAKEINTRESOURCEA(IDD_TOVREL_DIALOG), nullptr, &DialogProc,
+                                    reinterpret_cast<LPARAM>(this));
+    if (m_window == nullptr) {
+        return -1;
+    }
+    MSG msg;
+    while (!m_ended && ::GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        if (PreTranslateMessage(msg) || ::IsDialogMessageA(m_window, &msg)) {
+            continue;
+        }
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+    }
+    ::DestroyWindow(m_window);
+    m_window = nullptr;
+    return m_result;
+}
+
+INT_PTR CALLBACK TovrelDialogWindow::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        ::SetWindowLongPtrA(window, DWLP_USER, lParam);
+        auto* self = reinterpret_cast<TovrelDialogWindow*>(lParam);
+        self->m_window = window;
+        self->m_frontEnd.Attach(window);
+    }
+    auto* self = reinterpret_cast<TovrelDialogWindow*>(::GetWindowLongPtrA(window, DWLP_USER));
+    return self != nullptr ? self->HandleMessage(message, wParam, lParam) : FALSE;
+}
+
+INT_PTR TovrelDialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG:
+            return OnInitDialog();
+        case WM_PAINT:
+            if (!::IsIconic(m_window)) {
+                return FALSE;
+            }
+            OnPaint();
+            return TRUE;
+        case WM_QUERYDRAGICON:
+            return reinterpret_cast<INT_PTR>(m_hIcon);
+        case WM_COMMAND:
+            OnCommand(LOWORD(wParam), HIWORD(wParam));
+            return TRUE;
+        case WM_NOTIFY:
+            OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+            return TRUE;
+        case WM_CLOSE:
+            // The close request becomes the Cancel command.
+            EndModal(IDCANCEL);
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+bool TovrelDialogWindow::PreTranslateMessage(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN) {
+        return false;
+    }
+    if (msg.wParam == VK_RETURN) {
+        // Enter runs Find from the query box and never presses a button.
+        if (::GetDlgCtrlID(::GetFocus()) == IDC_GAME_NAME && ::GetParent(::GetFocus()) == m_window) {
+            m_dialog.OnBnClickedFind();
+        }
+        return true;
+    }
+    // Escape never closes the dialog.
+    return msg.wParam == VK_ESCAPE;
+}
+
+BOOL TovrelDialogWindow::OnInitDialog() {
+    ::SendMessageA(m_window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    ::SendMessageA(m_window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+
+    const HWND list = ::GetDlgItem(m_window, IDC_GAME_LIST);
+    const auto extended = ::SendMessageA(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0);
+    ::SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, extended | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+    LVCOLUMNA column = {};
+    column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
+    column.fmt = LVCFMT_LEFT;
+    column.cx = kColumnWidth;
+    column.pszText = const_cast<char*>(kColumnTitle);
+    ::SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+
+    m_dialog.OnInitDialog();
+    CenterInWorkArea();
+    return TRUE;  // the focus goes to the first tab stop, the query box
+}
+
+void TovrelDialogWindow::OnPaint() {
+    // Minimized: the icon, centred in the client area.
+    PAINTSTRUCT paint;
+    const HDC dc = ::BeginPaint(m_window, &paint);
+    ::SendMessageA(m_window, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    const int iconWidth = ::GetSystemMetrics(SM_CXICON);
+    const int iconHeight = ::GetSystemMetrics(SM_CYICON);
+    RECT client;
+    ::GetClientRect(m_window, &client);
+    const int x = (client.right - client.left - iconWidth + 1) / 2;
+    const int y = (client.bottom - client.top - iconHeight + 1) / 2;
+    ::DrawIcon(dc, x, y, m_hIcon);
+    ::EndPaint(m_window, &paint);
+}
+
+void TovrelDialogWindow::OnNotify(const NMHDR& header) {
+    if (header.idFrom == IDC_GAME_LIST && header.code == NM_CLICK) {
+        m_dialog.OnNMClickGameList();
+    }
+}
+
+void TovrelDialogWindow::OnCommand(int id, int code) {
+    if (code != BN_CLICKED) {
+        return;
+    }
+    switch (id) {
+        case IDC_FIND:
+            m_dialog.OnBnClickedFind();
+            break;
+        case IDC_SHOW_ALL:
+            m_dialog.OnBnClickedShowAll();
+            break;
+        case IDOK:
+        case IDCANCEL:
+            EndModal(id);
+            break;
+        default:
+            break;
+    }
+}
+
+void TovrelDialogWindow::EndModal(INT_PTR result) {
+    if (m_ended) {
+        return;
+    }
+    m_dialog.OnClose();
+    m_ended = true;
+    m_result = result;
+    // Wakes the loop, which is waiting for the next message.
+    ::PostMessageA(m_window, WM_NULL, 0, 0);
+}
+
+void TovrelDialogWindow::CenterInWorkArea() {
+    RECT workArea;
+    RECT window;
+    if (!::SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0) || !::GetWindowRect(m_window, &window)) {
+        return;
+    }
+    const int width = window.right - window.left;
+    const int height = window.bottom - window.top;
+    const int x = workArea.left + (workArea.right - workArea.left - width) / 2;
+    const int y = workArea.top + (workArea.bottom - workArea.top - height) / 2;
+    ::SetWindowPos(m_window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}

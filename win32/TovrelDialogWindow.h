@@ -1,0 +1,42 @@
+#pragma once
+// The main dialog as a Win32 window: dialog template 102 run modally, its
+// messages converted and forwarded to CTovrelDlg.
+
+#include <windows.h>
+
+#include "dialog/TovrelDlg.h"
+#include "win32/Win32FrontEnd.h"
+
+class TovrelDialogWindow {
+public:
+    explicit TovrelDialogWindow(HINSTANCE instance);
+    TovrelDialogWindow(const TovrelDialogWindow&) = delete;
+    TovrelDialogWindow& operator=(const TovrelDialogWindow&) = delete;
+
+    // Shows the dialog and returns once it has ended: IDOK or IDCANCEL, or
+    // -1 when it could not be created.
+    INT_PTR DoModal();
+
+private:
+    static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // The keyboard rules, applied before the dialog sees a message; true
+    // when the message is used up.
+    bool PreTranslateMessage(const MSG& msg);
+    BOOL OnInitDialog();
+    void OnPaint();
+    void OnNotify(const NMHDR& header);
+    void OnCommand(int id, int code);
+    // Every way the dialog ends: the working copy is removed first.
+    void EndModal(INT_PTR result);
+    void CenterInWorkArea();
+
+    HINSTANCE m_instance;
+    HWND m_window = nullptr;
+    HICON m_hIcon;
+    Win32FrontEnd m_frontEnd;
+    CTovrelDlg m_dialog;
+    bool m_ended = false;
+    INT_PTR m_result = -1;
+};

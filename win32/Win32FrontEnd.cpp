@@ -1,0 +1,80 @@
+#include "win32/Win32FrontEnd.h"
+
+#include <commctrl.h>
+
+#include "win32/resource.h"
+
+namespace {
+
+// The program's name: the executable's file name without its extension.
+std::string ApplicationName() {
+    char path[MAX_PATH] = {};
+    const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string name(path, length);
+    name.erase(0, name.find_last_of("\\/") + 1);
+    const auto dot = name.rfind('.');
+    if (dot != std::string::npos && dot != 0) {
+        name.erase(dot);
+    }
+    return name;
+}
+
+std::string WindowText(HWND window) {
+    std::string text(static_cast<std::size_t>(::GetWindowTextLengthA(window)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+}  // namespace
+
+void Win32FrontEnd::SetGameRows(const std::vector<std::string>& rows) {
+    const HWND list = Control(IDC_GAME_LIST);
+    ::SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    ::SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        LVITEMA item = {};
+        item.mask = LVIF_TEXT;
+        item.iItem = static_cast<int>(i);
+        item.pszText = const_cast<char*>(rows[i].c_str());
+        ::SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    ::SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(list, nullptr, TRUE);
+}
+
+int Win32FrontEnd::FirstSelectedRow() const {
+    return static_cast<int>(::SendMessageA(Control(IDC_GAME_LIST), LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+                                           MAKELPARAM(LVNI_SELECTED, 0)));
+}
+
+std::string Win32FrontEnd::RowText(int row) const {
+    // The list reports how much it copied, not how long the text is: grow
+    // the buffer until the text fits with room to spare.
+    for (std::size_t size = 256;; size *= 2) {
+        std::string text(size, '\0');
+        LVITEMA item = {};
+        item.iSubItem = 0;
+        item.pszText = text.data();
+        item.cchTextMax = static_cast<int>(size);
+        const auto copied = static_cast<std::size_t>(
+            ::SendMessageA(Control(IDC_GAME_LIST), LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item)));
+        if (copied + 1 < size) {
+            text.resize(copied);
+            return text;
+        }
+    }
+}
+
+void Win32FrontEnd::SetStatusText(std::string_view text) {
+    ::SetWindowTextA(Control(IDC_STATUS), std::string(text).c_str());
+}
+
+std::string Win32FrontEnd::QueryText() const { return WindowText(Control(IDC_GAME_NAME)); }
+
+void Win32FrontEnd::SetDetailText(std::string_view text) {
+    ::SetWindowTextA(Control(IDC_CHEAT_TEXT), std::string(text).c_str());
+}
+
+void Win32FrontEnd::ShowMessage(std::string_view text) {
+    ::MessageBoxA(m_dialog, std::string(text).c_str(), ApplicationName().c_str(), MB_OK | MB_ICONEXCLAMATION);
+}
