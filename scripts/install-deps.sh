@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing Tovrel need.
-# Usage: scripts/install-deps.sh run|test|screenshot
+# Usage: scripts/install-deps.sh run|test|screenshot|windows
 # Runs apt-get as root, or through sudo otherwise; skips it when all is there.
 set -euo pipefail
 
 # qt6-base-dev: the window (Qt 6 Widgets); fonts-noto-cjk: a Simplified
 # Chinese font, without which Chinese text shows as boxes.
 packages=(cmake g++ make python3 libgtest-dev qt6-base-dev fonts-noto-cjk)
+# The Windows program: mingw-w64 cross compilers (posix thread model, which
+# GoogleTest needs), GoogleTest's sources, icotool for the icon.
+windows=(cmake make python3 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686
+         googletest icoutils)
+# Its tests: Wine (32-bit, and 64-bit for machines that cannot run 32-bit
+# code), a virtual display with input and a screen grabber, the locale data
+# for the Chinese locale, a Chinese font, and the tools of the smoke test.
+windows_test=(wine wine32:i386 wine64 xvfb xdotool imagemagick locales fonts-noto-cjk xxd)
 case "${1:-test}" in
   run) ;;
-  test) ;;
+  test) packages+=("${windows[@]}" "${windows_test[@]}") ;;
+  windows) packages=("${windows[@]}") ;;
   # scripts/screenshot.sh: a virtual display, input and a screen grabber.
   screenshot) packages+=(xvfb xdotool imagemagick) ;;
-  *) echo "usage: $0 run|test|screenshot" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|screenshot|windows" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -23,5 +32,9 @@ done
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+# 32-bit Wine comes from the i386 architecture, which apt must know first.
+if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  "${as_root[@]}" dpkg --add-architecture i386
+fi
 "${as_root[@]}" apt-get update
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y "${missing[@]}"
