@@ -64,11 +64,9 @@ INT_PTR TovrelDialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
         case WM_QUERYDRAGICON:
             return reinterpret_cast<INT_PTR>(m_hIcon);
         case WM_COMMAND:
-            OnCommand(LOWORD(wParam), HIWORD(wParam));
-            return TRUE;
+            return OnCommand(LOWORD(wParam), HIWORD(wParam));
         case WM_NOTIFY:
-            OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
-            return TRUE;
+            return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
         case WM_CLOSE:
             // The close request becomes the Cancel command.
             EndModal(IDCANCEL);
@@ -127,29 +125,33 @@ void TovrelDialogWindow::OnPaint() {
     ::EndPaint(m_window, &paint);
 }
 
-void TovrelDialogWindow::OnNotify(const NMHDR& header) {
-    if (header.idFrom == IDC_GAME_LIST && header.code == NM_CLICK) {
-        m_dialog.OnNMClickGameList();
+BOOL TovrelDialogWindow::OnNotify(const NMHDR& header) {
+    if (header.idFrom != IDC_GAME_LIST || header.code != NM_CLICK) {
+        return FALSE;
     }
+    m_dialog.OnNMClickGameList();
+    return TRUE;
 }
 
-void TovrelDialogWindow::OnCommand(int id, int code) {
+BOOL TovrelDialogWindow::OnCommand(int id, int code) {
     if (code != BN_CLICKED) {
-        return;
+        return FALSE;
     }
     switch (id) {
         case IDC_FIND:
             m_dialog.OnBnClickedFind();
-            break;
+            return TRUE;
         case IDC_SHOW_ALL:
             m_dialog.OnBnClickedShowAll();
-            break;
+            return TRUE;
         case IDOK:
         case IDCANCEL:
+            // Not from Enter or Escape, which never get here; Ctrl+Break in
+            // the detail box sends Cancel.
             EndModal(id);
-            break;
+            return TRUE;
         default:
-            break;
+            return FALSE;
     }
 }
 

@@ -26,8 +26,8 @@ private:
     bool PreTranslateMessage(const MSG& msg);
     BOOL OnInitDialog();
     void OnPaint();
-    void OnNotify(const NMHDR& header);
-    void OnCommand(int id, int code);
+    BOOL OnNotify(const NMHDR& header);
+    BOOL OnCommand(int id, int code);
     // Every way the dialog ends: the working copy is removed first.
     void EndModal(INT_PTR result);
     void CenterInWorkArea();
