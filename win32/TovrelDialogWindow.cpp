@@ -2,12 +2,13 @@
 
 #include <commctrl.h>
 
+#include <string>
+
+#include "dialog/WindowTexts.h"
 #include "win32/resource.h"
 
 namespace {
 
-// 游戏名称
-constexpr char kColumnTitle[] = "\xD3\xCE\xCF\xB7\xC3\xFB\xB3\xC6";
 constexpr int kColumnWidth = 240;
 
 }  // namespace
@@ -102,7 +103,8 @@ BOOL TovrelDialogWindow::OnInitDialog() {
     column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
     column.fmt = LVCFMT_LEFT;
     column.cx = kColumnWidth;
-    column.pszText = const_cast<char*>(kColumnTitle);
+    std::string title(window_texts::kGameNameColumn);
+    column.pszText = title.data();
     ::SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
 
     m_dialog.OnInitDialog();

@@ -3,7 +3,7 @@
 #include <QByteArray>
 
 #include "dialog/qt/GbkCodec.h"
-#include "dialog/qt/WindowTexts.h"
+#include "dialog/WindowTexts.h"
 
 GameListModel::GameListModel(QObject* parent) : QAbstractTableModel(parent) {}
 

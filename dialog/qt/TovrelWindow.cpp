@@ -17,7 +17,7 @@
 #include "dialog/qt/GameListModel.h"
 #include "dialog/qt/GameListView.h"
 #include "dialog/qt/GbkCodec.h"
-#include "dialog/qt/WindowTexts.h"
+#include "dialog/WindowTexts.h"
 
 namespace {
 

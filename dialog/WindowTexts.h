@@ -1,5 +1,6 @@
 #pragma once
-// The window's own texts, as GBK bytes like every other text of the program.
+// The dialog window's own texts, shared by the front ends, as GBK bytes like
+// every other text of the program.
 // Kept as escapes so the sources stay ASCII whatever the editor's encoding.
 
 #include <string_view>
