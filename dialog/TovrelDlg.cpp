@@ -11,10 +11,8 @@ CTovrelDlg::CTovrelDlg(FrontEnd& frontEnd, std::string_view document)
 
 CTovrelDlg::CTovrelDlg(FrontEnd& frontEnd) : CTovrelDlg(frontEnd, EmbeddedCheatList()) {}
 
-void CTovrelDlg::OnInitDialog() {
-    EnsureListFile(m_document);
-    LoadAllGames();
-}
+// Listing writes the working copy first when it is missing, as every scan does.
+void CTovrelDlg::OnInitDialog() { LoadAllGames(); }
 
 void CTovrelDlg::OnBnClickedFind() {
     m_frontEnd.SetDetailText({});
