@@ -4,26 +4,22 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include "cheatlist/GbkText.h"
+
 namespace {
 
 constexpr const char* kEncodingName = "GB18030";
 
 QByteArrayView View(std::string_view bytes) { return {bytes.data(), static_cast<qsizetype>(bytes.size())}; }
 
-bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
-bool IsTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFE && byte != 0x7F; }
-
 // True when every byte above 0x7F belongs to a two-byte GBK character.
 bool IsWellFormedGbk(std::string_view bytes) {
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte < 0x80) {
-            continue;
-        }
-        if (!IsLeadByte(byte) || i + 1 == bytes.size() || !IsTrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = GbkCharacterLength(bytes, i);
+        if (length == 1 && static_cast<unsigned char>(bytes[i]) >= 0x80) {
             return false;
         }
-        ++i;
+        i += length;
     }
     return true;
 }
@@ -36,14 +32,14 @@ QString DecodeByGbkCharacter(std::string_view bytes) {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = GbkCharacterLength(bytes, i);
         const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (i + 1 < bytes.size() && IsLeadByte(byte) && IsTrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
+        if (length == 2) {
             text += decoder.decode(View(bytes.substr(i, 2)));
-            i += 2;
         } else {
             text += byte < 0x80 ? QChar(byte) : QChar(QChar::ReplacementCharacter);
-            ++i;
         }
+        i += length;
     }
     return text;
 }
