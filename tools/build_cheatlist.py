@@ -6,22 +6,45 @@ resources/cheatlist/README.md), numbers the games from 001, and writes:
   - the GBK document: table of contents, entries, final empty line, CR LF ends;
   - the same document as UTF-8 (LF ends), which the tests compare against;
   - optionally a C++ source that holds the GBK bytes as an array.
-Exits with status 1 and a message naming the source line on any fault.
+Exits with status 1 and a message naming the source line on any fault,
+an entry without a `# 出处: URL` source line among them.
 """
 
 import argparse
+import dataclasses
 import pathlib
 import sys
 
 MAX_BLOCK_LINES = 99  # the lookup shows at most 99 lines of one block
+# Every entry names the public pages its lines rest on, so any line can be re-checked later.
+SOURCE_WORD = "出处"
+SOURCE_PREFIX = "# " + SOURCE_WORD + ":"
 
 
 class SourceError(Exception):
     pass
 
 
+@dataclasses.dataclass
+class Entry:
+    title: str
+    where: str
+    body: list = dataclasses.field(default_factory=list)  # (line, where) pairs
+    sources: list = dataclasses.field(default_factory=list)  # URLs of the pages its lines rest on
+
+
+def read_source_line(line, where):
+    """Returns the URL of a `# 出处: URL [note]` comment, or None for any other comment."""
+    if not line.lstrip("# ").startswith(SOURCE_WORD):
+        return None
+    words = line[len(SOURCE_PREFIX):].split() if line.startswith(SOURCE_PREFIX) else []
+    if not words or not words[0].startswith(("https://", "http://")):
+        raise SourceError(f"{where}: a source line is `{SOURCE_PREFIX} URL`, optionally followed by a note")
+    return words[0]
+
+
 def read_entries(source_dir):
-    """Returns a list of (title, body_lines, where) in source order."""
+    """Returns the entries in source order."""
     entries = []
     files = sorted(pathlib.Path(source_dir).glob("*.txt"))
     if not files:
@@ -40,6 +63,11 @@ def read_entries(source_dir):
             line = line.rstrip("\r").rstrip(" \t")
             where = f"{path}:{number}"
             if line.startswith("#"):
+                url = read_source_line(line, where)
+                if url is not None:
+                    if current is None:
+                        raise SourceError(f"{where}: a source line belongs to an entry: put it after the title line")
+                    current.sources.append(url)
                 continue
             if not line.strip():
                 current = None
@@ -49,19 +77,22 @@ def read_entries(source_dir):
                     raise SourceError(f"{where}: an entry must begin with its title in 《》")
                 if line.count("《") != 1 or line.count("》") != 1:
                     raise SourceError(f"{where}: a title line holds one 《》 pair")
-                current = (line, [], where)
+                current = Entry(line, where)
                 entries.append(current)
                 continue
             if "《" in line or "》" in line:
                 raise SourceError(f"{where}: body lines must not hold 《 or 》 (use 「」)")
-            current[1].append((line, where))
-            if 1 + len(current[1]) > MAX_BLOCK_LINES:
+            current.body.append((line, where))
+            if 1 + len(current.body) > MAX_BLOCK_LINES:
                 raise SourceError(f"{where}: an entry has at most {MAX_BLOCK_LINES - 1} body lines")
     seen = {}
-    for title, _, where in entries:
-        if title in seen:
-            raise SourceError(f"{where}: {title} is already the title at {seen[title]}")
-        seen[title] = where
+    for entry in entries:
+        if not entry.sources:
+            raise SourceError(f"{entry.where}: {entry.title} names no page its lines rest on "
+                              f"(add `{SOURCE_PREFIX} URL` after the title line)")
+        if entry.title in seen:
+            raise SourceError(f"{entry.where}: {entry.title} is already the title at {seen[entry.title]}")
+        seen[entry.title] = entry.where
     if len(entries) > 999:
         raise SourceError("more than 999 games do not fit three-digit numbers")
     return entries
@@ -70,11 +101,11 @@ def read_entries(source_dir):
 def build_lines(entries):
     """Returns the document's lines as (text, where) pairs, without line ends."""
     lines = []
-    for number, (title, _, where) in enumerate(entries, start=1):
-        lines.append((f"{number:03d}.{title}  ", where))
-    for number, (title, body, where) in enumerate(entries, start=1):
-        lines.append((f"【{number}】{title}  ", where))
-        lines.extend(body)
+    for number, entry in enumerate(entries, start=1):
+        lines.append((f"{number:03d}.{entry.title}  ", entry.where))
+    for number, entry in enumerate(entries, start=1):
+        lines.append((f"【{number}】{entry.title}  ", entry.where))
+        lines.extend(entry.body)
     lines.append(("", "end of document"))
     return lines
 
