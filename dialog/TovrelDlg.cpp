@@ -6,10 +6,10 @@
 #include "cheatlist/Markers.h"
 #include "cheatlist/WorkingCopy.h"
 
-CTovrelDlg::CTovrelDlg(FrontEnd& frontEnd, std::string_view document)
-    : m_frontEnd(frontEnd), m_document(document) {}
+CTovrelDlg::CTovrelDlg(FrontEnd& frontEnd, std::string document)
+    : m_frontEnd(frontEnd), m_document(std::move(document)) {}
 
-CTovrelDlg::CTovrelDlg(FrontEnd& frontEnd) : CTovrelDlg(frontEnd, EmbeddedCheatList()) {}
+CTovrelDlg::CTovrelDlg(FrontEnd& frontEnd) : CTovrelDlg(frontEnd, std::string(EmbeddedCheatList())) {}
 
 // Listing writes the working copy first when it is missing, as every scan does.
 void CTovrelDlg::OnInitDialog() { LoadAllGames(); }

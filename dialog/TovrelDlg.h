@@ -9,8 +9,9 @@
 
 class CTovrelDlg {
 public:
-    // `document` is the cheat list that the working copy is written from.
-    CTovrelDlg(FrontEnd& frontEnd, std::string_view document);
+    // `document` is the cheat list that the working copy is written from; the
+    // dialog keeps its own copy, so the caller's may go at once.
+    CTovrelDlg(FrontEnd& frontEnd, std::string document);
     // Uses the document embedded in the executable.
     explicit CTovrelDlg(FrontEnd& frontEnd);
 
@@ -33,5 +34,5 @@ private:
     void ShowRows(const std::vector<std::string>& rows);
 
     FrontEnd& m_frontEnd;
-    std::string_view m_document;
+    std::string m_document;
 };

@@ -1,4 +1,4 @@
-#include "dialog/qt/GbkCodec.h"
+#include "qt/GbkCodec.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // operation reaches the right widget, converted between GBK and Unicode. The
 // behaviour behind them is tested with the core.
 
-#include "dialog/qt/TovrelWindow.h"
+#include "qt/TovrelWindow.h"
 
 #include <filesystem>
 #include <memory>
@@ -26,9 +26,9 @@
 
 #include "cheatlist/Markers.h"
 #include "cheatlist/WorkingCopy.h"
-#include "dialog/qt/GameListModel.h"
-#include "dialog/qt/GbkCodec.h"
-#include "dialog/qt/MessageSink.h"
+#include "qt/GameListModel.h"
+#include "qt/GbkCodec.h"
+#include "qt/MessageSink.h"
 #include "tests/TestSupport.h"
 #include "tests/fixtures/FixtureLines.h"
 

@@ -1,4 +1,4 @@
-#include "dialog/qt/GameListView.h"
+#include "qt/GameListView.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

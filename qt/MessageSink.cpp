@@ -1,4 +1,4 @@
-#include "dialog/qt/MessageSink.h"
+#include "qt/MessageSink.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "dialog/qt/DialogUnits.h"
+#include "qt/DialogUnits.h"
 
 #include <QFontMetrics>
 #include <QString>

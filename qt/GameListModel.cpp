@@ -1,8 +1,8 @@
-#include "dialog/qt/GameListModel.h"
+#include "qt/GameListModel.h"
 
 #include <QByteArray>
 
-#include "dialog/qt/GbkCodec.h"
+#include "qt/GbkCodec.h"
 #include "dialog/WindowTexts.h"
 
 GameListModel::GameListModel(QObject* parent) : QAbstractTableModel(parent) {}

@@ -1,4 +1,4 @@
-#include "dialog/qt/TovrelWindow.h"
+#include "qt/TovrelWindow.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -11,12 +11,12 @@
 #include <QScreen>
 
 #include "cheatlist/EmbeddedCheatList.h"
-#include "dialog/qt/ApplicationIcon.h"
-#include "dialog/qt/ChineseFont.h"
-#include "dialog/qt/DialogUnits.h"
-#include "dialog/qt/GameListModel.h"
-#include "dialog/qt/GameListView.h"
-#include "dialog/qt/GbkCodec.h"
+#include "qt/ApplicationIcon.h"
+#include "qt/ChineseFont.h"
+#include "qt/DialogUnits.h"
+#include "qt/GameListModel.h"
+#include "qt/GameListView.h"
+#include "qt/GbkCodec.h"
 #include "dialog/WindowTexts.h"
 
 namespace {
@@ -45,7 +45,7 @@ TovrelWindow::TovrelWindow(std::string_view document, MessageSink messageSink)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_messageSink(std::move(messageSink)),
-      m_dialog(*this, document) {
+      m_dialog(*this, std::string(document)) {
     if (!m_messageSink) {
         m_messageSink = [this](const QString& text) { ShowWarningBox(this, text); };
     }
