@@ -7,6 +7,9 @@
 
 #include "dialog/FrontEnd.h"
 
+// The keys that the dialog's keyboard filter looks at.
+enum class DialogKey { Enter, Escape, Other };
+
 class CTovrelDlg {
 public:
     // `document` is the cheat list that the working copy is written from; the
@@ -25,6 +28,11 @@ public:
     void OnNMClickGameList();
     // The dialog is closing: removes the program's own working copy.
     void OnClose();
+    // The keyboard filter, which sees each key press before the controls do:
+    // Enter runs Find when the query box has the focus and does nothing
+    // elsewhere; Escape does nothing. True when the key is used up, so that
+    // neither ever presses a button or ends the dialog.
+    bool PreTranslateMessage(DialogKey key, bool queryBoxHasFocus);
 
     void LoadAllGames();
     void SearchGames(const std::string& query);

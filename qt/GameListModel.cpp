@@ -3,7 +3,7 @@
 #include <QByteArray>
 
 #include "qt/GbkCodec.h"
-#include "dialog/WindowTexts.h"
+#include "dialog/DialogTexts.h"
 
 GameListModel::GameListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -47,7 +47,7 @@ QVariant GameListModel::headerData(int section, Qt::Orientation orientation, int
     }
     switch (role) {
     case Qt::DisplayRole:
-        return GbkToUnicode(window_texts::kGameNameColumn);
+        return GbkToUnicode(dialog_texts::kGameNameColumn);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     default:

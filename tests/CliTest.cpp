@@ -6,7 +6,7 @@
 #include <iconv.h>
 #include <sys/wait.h>
 
-#include "cheatlist/Markers.h"
+#include "dialog/DialogTexts.h"
 #include "tests/TestSupport.h"
 #include "tests/fixtures/FixtureLines.h"
 
@@ -145,9 +145,9 @@ TEST_F(CliTest, ShowThatCannotShowOneGame) {
         {"several titles", {"--encoding", "gbk", "show", kNinja}, LfLines({kContents[4], kContents[5]}), "several titles"},
         {"no title", {"show", "Mario"}, "", "no title holds \"Mario\""},
         {"no such number", {"show", "999"}, "", "no row is numbered 999"},
-        {"row without a title", {"--encoding", "gbk", "show", "62"}, "", std::string(texts::kNoName)},
+        {"row without a title", {"--encoding", "gbk", "show", "62"}, "", std::string(dialog_texts::kNoName)},
         {"overlong block", {"--encoding", "gbk", "show", "8"}, CrLfLines(std::vector<std::string>(kEntries + 17, kEntries + 116)),
-         std::string(texts::kLookupFailed)},
+         std::string(dialog_texts::kLookupFailed)},
     };
     for (const auto& c : cases) {
         const CliResult run = RunCli(c.args);

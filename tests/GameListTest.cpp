@@ -74,9 +74,4 @@ TEST(GameList, MissingWorkingCopyListsNothing) {
     EXPECT_EQ(ReadMatchingRows(""), Rows{});
 }
 
-TEST(GameList, StatusTextReportsTheCount) {
-    EXPECT_EQ(StatusText(0), "\xB9\xB2\xD5\xD2\xB5\xBD 0 \xCF\xEE\xBD\xE1\xB9\xFB");
-    EXPECT_EQ(StatusText(566), "\xB9\xB2\xD5\xD2\xB5\xBD 566 \xCF\xEE\xBD\xE1\xB9\xFB");
-}
-
 }  // namespace

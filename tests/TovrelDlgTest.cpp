@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cheatlist/Markers.h"
+#include "dialog/DialogTexts.h"
 #include "cheatlist/WorkingCopy.h"
 #include "tests/TestSupport.h"
 #include "tests/fixtures/FixtureLines.h"
@@ -80,7 +80,7 @@ TEST_F(TovrelDlgTest, ClickWithoutSelectionAsksForOneAndKeepsTheDetail) {
     const std::string shown = m_frontEnd.detail;
     m_frontEnd.selected = -1;
     m_dialog.OnNMClickGameList();
-    EXPECT_EQ(m_frontEnd.messages, Rows{std::string(texts::kSelectARow)});
+    EXPECT_EQ(m_frontEnd.messages, Rows{std::string(dialog_texts::kSelectARow)});
     EXPECT_EQ(m_frontEnd.detail, shown);
 }
 
@@ -90,7 +90,7 @@ TEST_F(TovrelDlgTest, RowsWithoutATitleSayTheNameDoesNotExist) {
         m_frontEnd.messages.clear();
         m_frontEnd.detail = "old";
         Click(row);
-        EXPECT_EQ(m_frontEnd.messages, Rows{std::string(texts::kNoName)}) << m_frontEnd.rows[row];
+        EXPECT_EQ(m_frontEnd.messages, Rows{std::string(dialog_texts::kNoName)}) << m_frontEnd.rows[row];
         EXPECT_EQ(m_frontEnd.detail, "") << m_frontEnd.rows[row];
     }
 }
@@ -98,7 +98,7 @@ TEST_F(TovrelDlgTest, RowsWithoutATitleSayTheNameDoesNotExist) {
 TEST_F(TovrelDlgTest, OverlongBlockKeepsNinetyNineLinesAndSaysTheLookupFailed) {
     m_dialog.OnInitDialog();
     Click(10);
-    EXPECT_EQ(m_frontEnd.messages, Rows{std::string(texts::kLookupFailed)});
+    EXPECT_EQ(m_frontEnd.messages, Rows{std::string(dialog_texts::kLookupFailed)});
     EXPECT_EQ(m_frontEnd.detail, CrLfLines(Rows(kEntries + 17, kEntries + 17 + 99)));
 }
 

@@ -24,7 +24,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cheatlist/Markers.h"
+#include "dialog/DialogTexts.h"
 #include "cheatlist/WorkingCopy.h"
 #include "qt/GameListModel.h"
 #include "qt/GbkCodec.h"
@@ -294,7 +294,7 @@ TEST_F(TovrelWindowTest, ClickThatLeavesNoRowSelectedAsksForOne) {
     const QString detail = m_detail->toPlainText();
     ClickBelowTheRows();
     EXPECT_TRUE(m_list->selectionModel()->selectedRows().isEmpty());
-    EXPECT_EQ(m_messages, QStringList{GbkToUnicode(texts::kSelectARow)});
+    EXPECT_EQ(m_messages, QStringList{GbkToUnicode(dialog_texts::kSelectARow)});
     EXPECT_EQ(m_detail->toPlainText(), detail);
 }
 
@@ -304,9 +304,9 @@ TEST_F(TovrelWindowTest, EachLookupMessageReachesTheMessageSink) {
         int row;  // -1: a click below the rows
         std::string_view message;
     } cases[] = {
-        {"no_row_selected", -1, texts::kSelectARow},
-        {"row_without_title", 3, texts::kNoName},  // "062.  "
-        {"overlong_block", 10, texts::kLookupFailed},  // 008.《长篇》
+        {"no_row_selected", -1, dialog_texts::kSelectARow},
+        {"row_without_title", 3, dialog_texts::kNoName},  // "062.  "
+        {"overlong_block", 10, dialog_texts::kLookupFailed},  // 008.《长篇》
     };
     for (const auto& c : cases) {
         m_messages.clear();
@@ -397,10 +397,10 @@ TEST_F(TovrelWindowTest, MessagesOpenAModalPlainTextWarningBox) {
     window.show();
     SeenBox seen;
     CloseTheBoxWhenItOpens(seen);
-    window.ShowMessage(texts::kNoName);
+    window.ShowMessage(dialog_texts::kNoName);
     EXPECT_EQ(seen.caption, QStringLiteral("tovrel_qt_tests")) << "the executable's base name";
     EXPECT_EQ(seen.caption, ApplicationBaseName());
-    EXPECT_EQ(seen.text, GbkToUnicode(texts::kNoName));
+    EXPECT_EQ(seen.text, GbkToUnicode(dialog_texts::kNoName));
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
     EXPECT_EQ(seen.buttons, QMessageBox::Ok);
     EXPECT_EQ(seen.format, Qt::PlainText);
