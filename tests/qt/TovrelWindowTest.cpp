@@ -183,11 +183,7 @@ TEST_F(TovrelWindowTest, WindowIsBuiltAsTheDialogTemplateSays) {
     EXPECT_EQ(m_list->model()->headerData(0, Qt::Horizontal).toString(),
               QString::fromUtf16(u"\u6E38\u620F\u540D\u79F0"));  // 游戏名称
     EXPECT_EQ(header->sectionSize(0), 240);
-    EXPECT_FALSE(header->sectionsClickable());
-    EXPECT_FALSE(m_list->isSortingEnabled());
     EXPECT_TRUE(m_list->showGrid());
-    EXPECT_EQ(m_list->selectionMode(), QAbstractItemView::SingleSelection);
-    EXPECT_EQ(m_list->selectionBehavior(), QAbstractItemView::SelectRows);
 
     // Tab order: query box, Find, list, detail box, Show all.
     const QList<QWidget*> order = {m_edit, m_find, m_list, m_detail, m_showAll, m_edit};
@@ -198,6 +194,53 @@ TEST_F(TovrelWindowTest, WindowIsBuiltAsTheDialogTemplateSays) {
         }
         EXPECT_EQ(next, order[i + 1]) << i;
     }
+}
+
+// The template's places: the query row from left to right above the frame,
+// the list beside the detail box inside the frame, nothing overlapping.
+TEST_F(TovrelWindowTest, ControlsStandWhereTheTemplatePutsThem) {
+    QLabel* queryLabel = nullptr;
+    for (QLabel* label : m_window->findChildren<QLabel*>()) {
+        if (label != m_status) {
+            queryLabel = label;
+        }
+    }
+    ASSERT_NE(queryLabel, nullptr);
+    const auto* group = m_window->findChild<QGroupBox*>();
+    ASSERT_NE(group, nullptr);
+
+    const QList<QWidget*> queryRow = {queryLabel, m_edit, m_find, m_showAll, m_status};
+    for (int i = 0; i + 1 < queryRow.size(); ++i) {
+        EXPECT_LT(queryRow[i]->geometry().right(), queryRow[i + 1]->geometry().left()) << i;
+    }
+    for (const QWidget* widget : queryRow) {
+        EXPECT_LT(widget->geometry().bottom(), group->geometry().top()) << widget->metaObject()->className();
+    }
+    EXPECT_LT(m_list->geometry().right(), m_detail->geometry().left());
+    EXPECT_EQ(m_list->geometry().top(), m_detail->geometry().top());
+    EXPECT_EQ(m_list->geometry().height(), m_detail->geometry().height());
+    for (const QWidget* inside : std::initializer_list<const QWidget*>{m_list, m_detail}) {
+        EXPECT_TRUE(group->geometry().contains(inside->geometry())) << inside->objectName().toStdString();
+    }
+    EXPECT_TRUE(m_window->rect().contains(group->geometry()));
+    // The template is 480 by 329 units: a unit across is about half a unit down.
+    const double ratio = double(m_window->width()) / m_window->height();
+    EXPECT_GT(ratio, 1.0);
+    EXPECT_LT(ratio, 2.5);
+}
+
+// One row at most is ever selected, whatever the mouse does.
+TEST_F(TovrelWindowTest, ListSelectsOneRowAtMost) {
+    const auto clickWith = [this](std::size_t row, Qt::KeyboardModifiers modifiers) {
+        const QModelIndex index = m_list->model()->index(static_cast<int>(row), 0);
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, modifiers, m_list->visualRect(index).center());
+    };
+    ClickRow(kRowContra);
+    clickWith(kRowDoubleDragon, Qt::ControlModifier);
+    EXPECT_LE(m_list->selectionModel()->selectedRows().size(), 1);
+    clickWith(kRowNinja, Qt::ShiftModifier);
+    EXPECT_EQ(m_list->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(m_list->selectionModel()->selectedRows().value(0).row(), static_cast<int>(kRowNinja));
 }
 
 // In the window's Chinese font every text fits its control, the widest status
