@@ -1,8 +1,10 @@
 #pragma once
-// The dialog's control layout in dialog units of its 9-point font, its
-// control ids and its fixed sizes. The Win32 resource script builds template
-// 102 from these definitions; the Qt window places its widgets by them.
-// Written as preprocessor definitions so the resource compiler reads them too.
+// The dialog's controls: their ids, their places in dialog units of the
+// dialog's 9-point font, their texts and styles. The Win32 resource script
+// builds template 102 from the preprocessor definitions (so the resource
+// compiler reads them too); the Qt window builds its widgets from the table.
+// The template's styles are written in Win32's terms in the script, and a test
+// of the Windows build compares them with the table's.
 
 #define IDD_TOVREL_DIALOG 102
 
@@ -12,6 +14,9 @@
 #define IDC_GAME_LIST 1007
 #define IDC_CHEAT_TEXT 1008
 #define IDC_STATUS 1009
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
 
 #define TOVREL_FONT_POINTS 9
 /* x, y, width, height */
@@ -27,22 +32,67 @@
 
 #ifndef RC_INVOKED
 
+#include <string_view>
+
+#include "dialog/DialogTexts.h"
+
 namespace dialog_template {
 
 struct Rect {
     int x, y, width, height;
 };
 
+enum class ControlKind { Label, Edit, Button, GroupBox, List };
+
+// What a control is beyond its kind, in the dialog's own terms.
+enum Style : unsigned {
+    kGroup = 1u << 0,
+    kTabStop = 1u << 1,
+    kBorder = 1u << 2,
+    kCentred = 1u << 3,
+    kRightAligned = 1u << 4,
+    kLeftAligned = 1u << 5,
+    kAutoHorizontalScroll = 1u << 6,
+    kMultiLine = 1u << 7,
+    kAutoVerticalScroll = 1u << 8,
+    kReadOnly = 1u << 9,
+    kVerticalScrollBar = 1u << 10,
+    kReportView = 1u << 11,
+    kSingleSelection = 1u << 12,
+};
+
+struct Control {
+    ControlKind kind;
+    int id;
+    std::string_view text;
+    Rect rect;
+    unsigned styles;
+};
+
 inline constexpr int kFontPointSize = TOVREL_FONT_POINTS;
 inline constexpr Rect kDialog = {TOVREL_DIALOG_RECT};
-inline constexpr Rect kQueryLabel = {TOVREL_QUERY_LABEL_RECT};
-inline constexpr Rect kGameName = {TOVREL_GAME_NAME_RECT};
-inline constexpr Rect kFind = {TOVREL_FIND_RECT};
-inline constexpr Rect kGameList = {TOVREL_GAME_LIST_RECT};
-inline constexpr Rect kCheatText = {TOVREL_CHEAT_TEXT_RECT};
-inline constexpr Rect kShowAll = {TOVREL_SHOW_ALL_RECT};
-inline constexpr Rect kStatus = {TOVREL_STATUS_RECT};
-inline constexpr Rect kGameListGroup = {TOVREL_GAME_LIST_GROUP_RECT};
+
+inline constexpr Control kQueryLabel = {ControlKind::Label, IDC_STATIC, TOVREL_TEXT_QUERY_LABEL,
+                                        {TOVREL_QUERY_LABEL_RECT}, kGroup | kCentred};
+inline constexpr Control kGameName = {ControlKind::Edit, IDC_GAME_NAME, "", {TOVREL_GAME_NAME_RECT},
+                                      kBorder | kTabStop | kAutoHorizontalScroll};
+inline constexpr Control kFind = {ControlKind::Button, IDC_FIND, TOVREL_TEXT_FIND, {TOVREL_FIND_RECT}, kTabStop};
+inline constexpr Control kGameList = {ControlKind::List, IDC_GAME_LIST, "", {TOVREL_GAME_LIST_RECT},
+                                      kBorder | kTabStop | kReportView | kSingleSelection | kLeftAligned};
+inline constexpr Control kCheatText = {
+    ControlKind::Edit, IDC_CHEAT_TEXT, "", {TOVREL_CHEAT_TEXT_RECT},
+    kBorder | kTabStop | kVerticalScrollBar | kMultiLine | kAutoVerticalScroll | kReadOnly};
+inline constexpr Control kShowAll = {ControlKind::Button, IDC_SHOW_ALL, TOVREL_TEXT_SHOW_ALL, {TOVREL_SHOW_ALL_RECT},
+                                     kTabStop};
+inline constexpr Control kStatus = {ControlKind::Label, IDC_STATUS, TOVREL_TEXT_LOADING, {TOVREL_STATUS_RECT},
+                                    kGroup | kRightAligned};
+inline constexpr Control kGameListGroup = {ControlKind::GroupBox, IDC_STATIC, TOVREL_TEXT_GAME_LIST_GROUP,
+                                           {TOVREL_GAME_LIST_GROUP_RECT}, 0};
+
+// Every control, in creation and tab order.
+inline constexpr Control kControls[] = {kQueryLabel, kGameName, kFind,    kGameList,
+                                        kCheatText,  kShowAll,  kStatus, kGameListGroup};
+
 // The game list's only column, in pixels.
 inline constexpr int kGameColumnWidth = 240;
 

@@ -23,16 +23,26 @@
 
 namespace {
 
-QLabel* CreatePlainLabel(std::string_view text, Qt::Alignment alignment, QWidget* parent) {
-    auto* label = new QLabel(GbkToUnicode(text), parent);
+using dialog_template::Control;
+
+bool Has(const Control& control, dialog_template::Style style) { return (control.styles & style) != 0; }
+
+QLabel* CreatePlainLabel(const Control& control, QWidget* parent) {
+    auto* label = new QLabel(GbkToUnicode(control.text), parent);
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(alignment);
+    Qt::Alignment alignment = Qt::AlignLeft;
+    if (Has(control, dialog_template::kCentred)) {
+        alignment = Qt::AlignHCenter;
+    } else if (Has(control, dialog_template::kRightAligned)) {
+        alignment = Qt::AlignRight;
+    }
+    label->setAlignment(alignment | Qt::AlignTop);
     return label;
 }
 
 // No button is a default button: Enter never presses one.
-QPushButton* CreatePushButton(std::string_view text, QWidget* parent) {
-    auto* button = new QPushButton(GbkToUnicode(text), parent);
+QPushButton* CreatePushButton(const Control& control, QWidget* parent) {
+    auto* button = new QPushButton(GbkToUnicode(control.text), parent);
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
@@ -63,51 +73,56 @@ TovrelWindow::TovrelWindow(MessageSink messageSink) : TovrelWindow(EmbeddedCheat
 
 TovrelWindow::~TovrelWindow() { CloseOnce(); }
 
-// Created in the dialog's tab order; the group box comes last and sits
-// beneath the others, as a frame only.
+// Created in the dialog's tab order, with the template's texts and styles; the
+// group box comes last and sits beneath the others, as a frame only.
 void TovrelWindow::CreateControls() {
-    m_labelQuery = CreatePlainLabel(dialog_texts::kQueryLabel, Qt::AlignHCenter | Qt::AlignTop, this);
+    m_labelQuery = CreatePlainLabel(dialog_template::kQueryLabel, this);
 
     m_editGameName = new QLineEdit(this);
     m_editGameName->setObjectName(QStringLiteral("IDC_GAME_NAME"));
 
-    m_buttonFind = CreatePushButton(dialog_texts::kFind, this);
+    m_buttonFind = CreatePushButton(dialog_template::kFind, this);
     m_buttonFind->setObjectName(QStringLiteral("IDC_FIND"));
 
     m_listGames = new GameListView(this);
     m_listGames->setObjectName(QStringLiteral("IDC_GAME_LIST"));
     m_gameRows = new GameListModel(m_listGames);
     m_listGames->setModel(m_gameRows);
+    m_listGames->setSelectionMode(Has(dialog_template::kGameList, dialog_template::kSingleSelection)
+                                      ? QAbstractItemView::SingleSelection
+                                      : QAbstractItemView::ExtendedSelection);
     m_listGames->horizontalHeader()->resizeSection(0, dialog_template::kGameColumnWidth);
 
     m_textCheats = new QPlainTextEdit(this);
     m_textCheats->setObjectName(QStringLiteral("IDC_CHEAT_TEXT"));
-    m_textCheats->setReadOnly(true);
+    m_textCheats->setReadOnly(Has(dialog_template::kCheatText, dialog_template::kReadOnly));
     m_textCheats->setTabChangesFocus(true);
-    m_textCheats->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_textCheats->setVerticalScrollBarPolicy(Has(dialog_template::kCheatText, dialog_template::kVerticalScrollBar)
+                                                 ? Qt::ScrollBarAlwaysOn
+                                                 : Qt::ScrollBarAsNeeded);
     m_textCheats->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
-    m_buttonShowAll = CreatePushButton(dialog_texts::kShowAll, this);
+    m_buttonShowAll = CreatePushButton(dialog_template::kShowAll, this);
     m_buttonShowAll->setObjectName(QStringLiteral("IDC_SHOW_ALL"));
 
-    m_labelStatus = CreatePlainLabel(dialog_texts::kLoading, Qt::AlignRight | Qt::AlignTop, this);
+    m_labelStatus = CreatePlainLabel(dialog_template::kStatus, this);
     m_labelStatus->setObjectName(QStringLiteral("IDC_STATUS"));
 
-    m_groupGames = new QGroupBox(GbkToUnicode(dialog_texts::kGameListGroup), this);
+    m_groupGames = new QGroupBox(GbkToUnicode(dialog_template::kGameListGroup.text), this);
     m_groupGames->lower();
 }
 
 // The dialog's template, in dialog units of the dialog's font.
 void TovrelWindow::PlaceControls() {
     const DialogUnits units(font());
-    m_labelQuery->setGeometry(units.Rect(dialog_template::kQueryLabel));
-    m_editGameName->setGeometry(units.Rect(dialog_template::kGameName));
-    m_buttonFind->setGeometry(units.Rect(dialog_template::kFind));
-    m_listGames->setGeometry(units.Rect(dialog_template::kGameList));
-    m_textCheats->setGeometry(units.Rect(dialog_template::kCheatText));
-    m_buttonShowAll->setGeometry(units.Rect(dialog_template::kShowAll));
-    m_labelStatus->setGeometry(units.Rect(dialog_template::kStatus));
-    m_groupGames->setGeometry(units.Rect(dialog_template::kGameListGroup));
+    m_labelQuery->setGeometry(units.Rect(dialog_template::kQueryLabel.rect));
+    m_editGameName->setGeometry(units.Rect(dialog_template::kGameName.rect));
+    m_buttonFind->setGeometry(units.Rect(dialog_template::kFind.rect));
+    m_listGames->setGeometry(units.Rect(dialog_template::kGameList.rect));
+    m_textCheats->setGeometry(units.Rect(dialog_template::kCheatText.rect));
+    m_buttonShowAll->setGeometry(units.Rect(dialog_template::kShowAll.rect));
+    m_labelStatus->setGeometry(units.Rect(dialog_template::kStatus.rect));
+    m_groupGames->setGeometry(units.Rect(dialog_template::kGameListGroup.rect));
     setFixedSize(units.Rect(dialog_template::kDialog).size());
 }
 

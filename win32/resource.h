@@ -6,7 +6,3 @@
 #define IDR_MAINFRAME 128
 // The embedded cheat list; the code names it IDR_CHEAT_LIST (EmbeddedCheatList.h).
 #define IDR_CHEAT_LIST_RESOURCE 132
-
-#ifndef IDC_STATIC
-#define IDC_STATIC (-1)
-#endif
