@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "dialog/qt/TovrelWindow.h"
+#include "qt/TovrelWindow.h"
 
 namespace fs = std::filesystem;
 

@@ -14,6 +14,20 @@ std::string_view NameOfRow(std::string_view row) {
     return row.size() > markers::kNumberPrefixLength ? row.substr(markers::kNumberPrefixLength) : std::string_view();
 }
 
+std::optional<int> NumberOfRow(std::string_view row) {
+    if (row.size() < markers::kNumberPrefixLength || row[markers::kNumberPrefixLength - 1] != '.') {
+        return std::nullopt;
+    }
+    int number = 0;
+    for (const char digit : row.substr(0, markers::kNumberPrefixLength - 1)) {
+        if (digit < '0' || digit > '9') {
+            return std::nullopt;
+        }
+        number = number * 10 + (digit - '0');
+    }
+    return number;
+}
+
 std::string TrimSpaces(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) {

@@ -1,12 +1,20 @@
 #pragma once
 // Finding one game's block of cheats in the working copy.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
-// The part of a title row after its number prefix ("001."); empty for a row
-// of four bytes or fewer.
+// A title row: its number as three digits and a full stop ("062."), then its
+// name (as a rule the title between 《 and 》 and two blanks).
+
+// The part of a title row after its number prefix; empty for a row of four
+// bytes or fewer.
 std::string_view NameOfRow(std::string_view row);
+
+// The number of a title row ("062.  " gives 62), or nothing when the row does
+// not start with three digits and a full stop.
+std::optional<int> NumberOfRow(std::string_view row);
 
 // `text` without its leading and trailing blanks (0x20 only).
 std::string TrimSpaces(std::string_view text);

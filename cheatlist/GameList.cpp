@@ -31,10 +31,3 @@ std::vector<std::string> ReadMatchingRows(std::string_view query) {
         return ContainsGbk(line, query) && ContainsGbk(line, markers::kTitleRow);
     });
 }
-
-std::string StatusText(std::size_t count) {
-    std::string text(texts::kStatusBefore);
-    text += std::to_string(count);
-    text += texts::kStatusAfter;
-    return text;
-}

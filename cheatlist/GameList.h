@@ -9,10 +9,7 @@
 // first one that holds the separator. Empty when the working copy cannot be read.
 std::vector<std::string> ReadAllRows();
 
-// The title rows (lines holding ".<<") of the table of contents that hold
+// The title rows (lines holding ".《") of the table of contents that hold
 // `query`, compared byte for byte by GBK character; an empty query matches
 // every title row.
 std::vector<std::string> ReadMatchingRows(std::string_view query);
-
-// The status label's text for `count` rows: "共找到 %d 项结果" in GBK.
-std::string StatusText(std::size_t count);

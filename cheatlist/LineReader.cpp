@@ -3,7 +3,6 @@
 #include <algorithm>
 
 namespace {
-constexpr std::size_t kChunkSize = 64 * 1024;
 constexpr char kEndOfDocument = '\x1A';
 }  // namespace
 

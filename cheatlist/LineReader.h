@@ -1,6 +1,7 @@
 #pragma once
 // Reads the cheat list line by line, the way every scan of the program does.
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,17 +12,23 @@
 // any length.
 class LineReader {
 public:
-    // Opens `path` for reading; other readers and writers stay allowed.
+    // How many bytes one read of the file takes at most.
+    static constexpr std::size_t kChunkSize = 64 * 1024;
+
+    // Opens `path` for reading, in binary mode (the reader itself drops the CR
+    // of each CR LF); other readers and writers stay allowed. A file that
+    // cannot be opened makes every read fail.
     explicit LineReader(const char* path);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
-    // False once the open or a read has failed: the caller stops reading.
+    // True when the open succeeded; it stays true after the document ends.
     bool IsOpen() const { return m_file != nullptr; }
 
     // Reads the next line into `line`. False, with `line` empty, when the
-    // document has ended or the file could not be read.
+    // document has ended, a read failed or the open had failed; every later
+    // call is false too, so the caller stops at the first false.
     bool Next(std::string& line);
 
 private:

@@ -4,74 +4,76 @@
 #include <cctype>
 #include <cerrno>
 #include <clocale>
-#include <string>
+#include <cstring>
 
-#include <iconv.h>
 #include <langinfo.h>
+
+#include "cheatlist/GbkText.h"
 
 namespace {
 
-class Converter {
-public:
-    Converter(const char* to, const char* from) : m_handle(iconv_open(to, from)) {}
-    ~Converter() {
-        if (m_handle != reinterpret_cast<iconv_t>(-1)) {
-            iconv_close(m_handle);
-        }
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 
-    // Converts as much of `in` as it can into `out`; returns false and leaves
-    // `in` at the first byte it could not convert.
-    bool Convert(std::string_view& in, std::string& out) {
-        if (m_handle == reinterpret_cast<iconv_t>(-1)) {
+// Converts as much of `in` as it can, appending to `out`; false, with `in`
+// left at the first byte it could not convert, when it stopped early.
+bool Convert(iconv_t converter, std::string_view& in, std::string& out) {
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    char buffer[4096];
+    for (;;) {
+        char* source = const_cast<char*>(in.data());
+        std::size_t sourceLeft = in.size();
+        char* target = buffer;
+        std::size_t targetLeft = sizeof buffer;
+        const std::size_t result = iconv(converter, &source, &sourceLeft, &target, &targetLeft);
+        const int error = errno;
+        out.append(buffer, static_cast<std::size_t>(target - buffer));
+        in.remove_prefix(in.size() - sourceLeft);
+        if (result != static_cast<std::size_t>(-1)) {
+            return true;
+        }
+        if (error != E2BIG) {
             return false;
         }
-        char buffer[4096];
-        for (;;) {
-            char* source = const_cast<char*>(in.data());
-            std::size_t sourceLeft = in.size();
-            char* target = buffer;
-            std::size_t targetLeft = sizeof buffer;
-            const std::size_t result = iconv(m_handle, &source, &sourceLeft, &target, &targetLeft);
-            const int error = errno;
-            out.append(buffer, static_cast<std::size_t>(target - buffer));
-            in.remove_prefix(in.size() - sourceLeft);
-            if (result != static_cast<std::size_t>(-1)) {
-                return true;
-            }
-            if (error != E2BIG) {
-                return false;
-            }
-        }
     }
-
-private:
-    iconv_t m_handle;
-};
+}
 
 }  // namespace
 
-std::optional<std::string> Utf8ToGbk(std::string_view text) {
-    Converter converter("GBK", "UTF-8");
+Utf8Converter::Utf8Converter() : m_toGbk(iconv_open("GBK", "UTF-8")), m_toUtf8(iconv_open("UTF-8", "GB18030")) {
+    if (m_toGbk == kNoConverter || m_toUtf8 == kNoConverter) {
+        m_error = std::strerror(errno);
+    }
+}
+
+Utf8Converter::~Utf8Converter() {
+    for (const iconv_t converter : {m_toGbk, m_toUtf8}) {
+        if (converter != kNoConverter) {
+            iconv_close(converter);
+        }
+    }
+}
+
+std::optional<std::string> Utf8Converter::ToGbk(std::string_view text) {
     std::string out;
-    if (!converter.Convert(text, out)) {
+    if (!Convert(m_toGbk, text, out)) {
         return std::nullopt;
     }
     return out;
 }
 
-std::string GbkToUtf8(std::string_view text) {
-    Converter converter("UTF-8", "GB18030");
+std::string Utf8Converter::ToUtf8(std::string_view text) {
     std::string out;
-    while (!converter.Convert(text, out)) {
-        if (text.empty()) {
-            break;
-        }
-        out += "\xEF\xBF\xBD";  // U+FFFD
-        text.remove_prefix(1);
-    }
+    SplitGbkText(
+        text,
+        [&](std::string_view run) {
+            // A two-byte code the converter cannot map shows like a stray byte.
+            while (!Convert(m_toUtf8, run, out) && !run.empty()) {
+                out += kReplacementCharacter;
+                run.remove_prefix(GbkCharacterLength(run, 0));
+            }
+        },
+        [&](char) { out += kReplacementCharacter; });
     return out;
 }
 

@@ -1,12 +1,18 @@
 // tovrel-cli: one operation of the cheat dialog, run in the terminal.
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cheatlist/CheatLookup.h"
 #include "cli/CliFrontEnd.h"
 #include "cli/Encoding.h"
+#include "dialog/LineEnds.h"
 #include "dialog/TovrelDlg.h"
 
 namespace {
@@ -14,6 +20,7 @@ namespace {
 constexpr int kOk = 0;
 constexpr int kNotShown = 1;
 constexpr int kUsageError = 2;
+constexpr int kFailed = 3;
 
 constexpr std::string_view kUsage =
     "Usage: tovrel-cli [--encoding utf-8|gbk] list\n"
@@ -34,7 +41,10 @@ constexpr std::string_view kUsage =
     "Rows and cheats go to standard output, the result count and messages to\n"
     "standard error. The working copy TovrelList.txt is written in the current\n"
     "directory when it is missing and removed afterwards when it is the\n"
-    "program's own.\n";
+    "program's own.\n"
+    "\n"
+    "Exit status: 0 shown, 1 not shown (a message or no such row), 2 usage\n"
+    "error, 3 the output could not be written or the text not converted.\n";
 
 struct Options {
     bool help = false;
@@ -42,56 +52,80 @@ struct Options {
     std::vector<std::string> words;  // the command and its operand
 };
 
-// Text from the dialog (GBK) as the terminal takes it.
+// The first error in writing standard output (errno), or 0.
+int g_outputError = 0;
+
+void Write(std::FILE* stream, std::string_view text) {
+    if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() && stream == stdout && g_outputError == 0) {
+        g_outputError = errno != 0 ? errno : EIO;
+    }
+}
+
+void FlushOutput() {
+    if (std::fflush(stdout) != 0 && g_outputError == 0) {
+        g_outputError = errno != 0 ? errno : EIO;
+    }
+}
+
+// The exit status once all output is written: `status`, or kFailed with a
+// message when standard output could not take it all.
+int Finish(int status) {
+    FlushOutput();
+    if (g_outputError == 0) {
+        return status;
+    }
+    const std::string message = std::string("tovrel-cli: cannot write the output: ") + std::strerror(g_outputError) + "\n";
+    std::fwrite(message.data(), 1, message.size(), stderr);
+    return kFailed;
+}
+
+// Text from the dialog (GBK) as the terminal takes it: the bytes as they are,
+// or converted to UTF-8.
 class Terminal {
 public:
-    explicit Terminal(bool gbk) : m_gbk(gbk) {}
+    // `converter` is null when the terminal takes GBK.
+    explicit Terminal(Utf8Converter* converter) : m_converter(converter) {}
 
     void Out(std::string_view gbkText) const { Write(stdout, Convert(gbkText)); }
     void Err(std::string_view gbkText) const { Write(stderr, Convert(gbkText)); }
-    static void Write(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
     void Rows(const CliFrontEnd& frontEnd) const {
         for (const std::string& row : frontEnd.Rows()) {
             Out(row);
             Write(stdout, "\n");
         }
-        std::fflush(stdout);
+        FlushOutput();
         Err(frontEnd.Status());
         Write(stderr, "\n");
     }
 
+    // GBK keeps the cheats' bytes, CR LF included; UTF-8 is for people, with
+    // LF line ends and the last line ended so the shell prompt starts afresh.
     void Detail(std::string_view gbkText) const {
-        if (m_gbk) {
+        if (m_converter == nullptr) {
             Write(stdout, gbkText);
             return;
         }
-        std::string text = GbkToUtf8(gbkText);
-        std::string unixText;
-        unixText.reserve(text.size());
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
-                unixText += text[i];
-            }
+        std::string text = m_converter->ToUtf8(LfLineEnds(gbkText));
+        if (!text.empty() && text.back() != '\n') {
+            text += '\n';
         }
-        // Text for people ends its last line, so the shell prompt starts afresh.
-        if (!unixText.empty() && unixText.back() != '\n') {
-            unixText += '\n';
-        }
-        Write(stdout, unixText);
+        Write(stdout, text);
     }
 
 private:
-    std::string Convert(std::string_view gbkText) const { return m_gbk ? std::string(gbkText) : GbkToUtf8(gbkText); }
+    std::string Convert(std::string_view gbkText) const {
+        return m_converter == nullptr ? std::string(gbkText) : m_converter->ToUtf8(gbkText);
+    }
 
-    bool m_gbk;
+    Utf8Converter* m_converter;
 };
 
 int UsageError(std::string_view problem) {
-    Terminal::Write(stderr, "tovrel-cli: ");
-    Terminal::Write(stderr, problem);
-    Terminal::Write(stderr, "\n\n");
-    Terminal::Write(stderr, kUsage);
+    Write(stderr, "tovrel-cli: ");
+    Write(stderr, problem);
+    Write(stderr, "\n\n");
+    Write(stderr, kUsage);
     return kUsageError;
 }
 
@@ -134,17 +168,20 @@ bool IsGameNumber(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-std::string_view WithoutLeadingZeros(std::string_view digits) {
+// The first row numbered `digits` (leading zeros allowed), or -1.
+int RowWithNumber(const std::vector<std::string>& rows, std::string_view digits) {
     const auto first = digits.find_first_not_of('0');
-    return first == std::string_view::npos ? std::string_view("0") : digits.substr(first);
-}
-
-// The first row whose number prefix ("062.") is `number`, or -1.
-int RowWithNumber(const std::vector<std::string>& rows, std::string_view number) {
+    const std::string_view significant = first == std::string_view::npos ? std::string_view() : digits.substr(first);
+    // A row's number has three digits at most; more could not be held either.
+    if (significant.size() > 3) {
+        return -1;
+    }
+    int number = 0;
+    for (const char digit : significant) {
+        number = number * 10 + (digit - '0');
+    }
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::string_view row = rows[i];
-        if (row.size() >= 4 && row[3] == '.' && IsGameNumber(row.substr(0, 3)) &&
-            WithoutLeadingZeros(row.substr(0, 3)) == WithoutLeadingZeros(number)) {
+        if (NumberOfRow(rows[i]) == number) {
             return static_cast<int>(i);
         }
     }
@@ -156,31 +193,31 @@ int Show(CTovrelDlg& dialog, CliFrontEnd& frontEnd, const Terminal& terminal, co
     if (IsGameNumber(row)) {
         frontEnd.Select(RowWithNumber(frontEnd.Rows(), row));
         if (frontEnd.FirstSelectedRow() < 0) {
-            Terminal::Write(stderr, "tovrel-cli: no row is numbered " + row + "\n");
+            Write(stderr, "tovrel-cli: no row is numbered " + row + "\n");
             return kNotShown;
         }
     } else {
         frontEnd.SetQuery(row);
         dialog.OnBnClickedFind();
         if (frontEnd.Rows().empty()) {
-            Terminal::Write(stderr, "tovrel-cli: no title holds \"");
-            Terminal::Write(stderr, typed);
-            Terminal::Write(stderr, "\"\n");
+            Write(stderr, "tovrel-cli: no title holds \"");
+            Write(stderr, typed);
+            Write(stderr, "\"\n");
             return kNotShown;
         }
         if (frontEnd.Rows().size() > 1) {
             terminal.Rows(frontEnd);
-            Terminal::Write(stderr, "tovrel-cli: several titles hold that text; show one by its number\n");
+            Write(stderr, "tovrel-cli: several titles hold that text; show one by its number\n");
             return kNotShown;
         }
         frontEnd.Select(0);
     }
     dialog.OnNMClickGameList();
     terminal.Detail(frontEnd.Detail());
-    std::fflush(stdout);
+    FlushOutput();
     for (const std::string& message : frontEnd.Messages()) {
         terminal.Err(message);
-        Terminal::Write(stderr, "\n");
+        Write(stderr, "\n");
     }
     return frontEnd.Messages().empty() ? kOk : kNotShown;
 }
@@ -188,13 +225,15 @@ int Show(CTovrelDlg& dialog, CliFrontEnd& frontEnd, const Terminal& terminal, co
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A closed pipe is then a write error like any other, reported below.
+    std::signal(SIGPIPE, SIG_IGN);
     Options options;
     if (const int status = ParseOptions(argc, argv, options); status >= 0) {
         return status;
     }
     if (options.help) {
-        Terminal::Write(stdout, kUsage);
-        return kOk;
+        Write(stdout, kUsage);
+        return Finish(kOk);
     }
     if (options.words.empty()) {
         return UsageError("no command given");
@@ -207,19 +246,27 @@ int main(int argc, char** argv) {
     if (options.words.size() != operands + 1) {
         return UsageError(command + (operands == 0 ? " takes no operand" : " takes exactly one operand"));
     }
+    std::optional<Utf8Converter> converter;
+    if (!options.gbk) {
+        converter.emplace();
+        if (!converter->IsReady()) {
+            Write(stderr, "tovrel-cli: cannot convert between UTF-8 and GBK: " + converter->Error() + "\n");
+            return kFailed;
+        }
+    }
     std::string operand;
     if (operands == 1) {
         const std::string& typed = options.words[1];
-        if (options.gbk) {
+        if (!converter) {
             operand = typed;
-        } else if (auto gbk = Utf8ToGbk(typed)) {
+        } else if (auto gbk = converter->ToGbk(typed)) {
             operand = *gbk;
         } else {
             return UsageError("\"" + typed + "\" cannot be written in GBK, the cheat list's encoding");
         }
     }
 
-    const Terminal terminal(options.gbk);
+    const Terminal terminal(converter ? &*converter : nullptr);
     CliFrontEnd frontEnd;
     CTovrelDlg dialog(frontEnd);
     dialog.OnInitDialog();
@@ -234,5 +281,5 @@ int main(int argc, char** argv) {
         status = Show(dialog, frontEnd, terminal, operand, options.words[1]);
     }
     dialog.OnClose();
-    return status;
+    return Finish(status);
 }

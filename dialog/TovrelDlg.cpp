@@ -3,13 +3,13 @@
 #include "cheatlist/CheatLookup.h"
 #include "cheatlist/EmbeddedCheatList.h"
 #include "cheatlist/GameList.h"
-#include "cheatlist/Markers.h"
 #include "cheatlist/WorkingCopy.h"
+#include "dialog/DialogTexts.h"
 
-CTovrelDlg::CTovrelDlg(FrontEnd& frontEnd, std::string_view document)
-    : m_frontEnd(frontEnd), m_document(document) {}
+CTovrelDlg::CTovrelDlg(FrontEnd& frontEnd, std::string document)
+    : m_frontEnd(frontEnd), m_document(std::move(document)) {}
 
-CTovrelDlg::CTovrelDlg(FrontEnd& frontEnd) : CTovrelDlg(frontEnd, EmbeddedCheatList()) {}
+CTovrelDlg::CTovrelDlg(FrontEnd& frontEnd) : CTovrelDlg(frontEnd, std::string(EmbeddedCheatList())) {}
 
 // Listing writes the working copy first when it is missing, as every scan does.
 void CTovrelDlg::OnInitDialog() { LoadAllGames(); }
@@ -27,7 +27,7 @@ void CTovrelDlg::OnBnClickedShowAll() {
 void CTovrelDlg::OnNMClickGameList() {
     const int row = m_frontEnd.FirstSelectedRow();
     if (row < 0) {
-        m_frontEnd.ShowMessage(texts::kSelectARow);
+        m_frontEnd.ShowMessage(dialog_texts::kSelectARow);
         return;
     }
     m_frontEnd.SetDetailText({});
@@ -35,13 +35,28 @@ void CTovrelDlg::OnNMClickGameList() {
     const std::string_view name = NameOfRow(text);
     // A row without a title would give an empty key, which matches every line.
     if (TrimSpaces(name).empty()) {
-        m_frontEnd.ShowMessage(texts::kNoName);
+        m_frontEnd.ShowMessage(dialog_texts::kNoName);
         return;
     }
     ShowCheats(name);
 }
 
 void CTovrelDlg::OnClose() { DeleteListFile(m_document); }
+
+bool CTovrelDlg::PreTranslateMessage(DialogKey key, bool queryBoxHasFocus) {
+    switch (key) {
+    case DialogKey::Enter:
+        if (queryBoxHasFocus) {
+            OnBnClickedFind();
+        }
+        return true;
+    case DialogKey::Escape:
+        return true;
+    case DialogKey::Other:
+        break;
+    }
+    return false;
+}
 
 // A second running copy may have closed and removed the working copy since the
 // last operation, so every scan writes it again first when it is missing.
@@ -60,11 +75,11 @@ void CTovrelDlg::ShowCheats(std::string_view name) {
     const CheatBlock block = FindCheatBlock(TrimSpaces(name));
     m_frontEnd.SetDetailText(block.text);
     if (block.overlong) {
-        m_frontEnd.ShowMessage(texts::kLookupFailed);
+        m_frontEnd.ShowMessage(dialog_texts::kLookupFailed);
     }
 }
 
 void CTovrelDlg::ShowRows(const std::vector<std::string>& rows) {
     m_frontEnd.SetGameRows(rows);
-    m_frontEnd.SetStatusText(StatusText(rows.size()));
+    m_frontEnd.SetStatusText(dialog_texts::StatusText(rows.size()));
 }

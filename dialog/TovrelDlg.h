@@ -7,10 +7,14 @@
 
 #include "dialog/FrontEnd.h"
 
+// The keys that the dialog's keyboard filter looks at.
+enum class DialogKey { Enter, Escape, Other };
+
 class CTovrelDlg {
 public:
-    // `document` is the cheat list that the working copy is written from.
-    CTovrelDlg(FrontEnd& frontEnd, std::string_view document);
+    // `document` is the cheat list that the working copy is written from; the
+    // dialog keeps its own copy, so the caller's may go at once.
+    CTovrelDlg(FrontEnd& frontEnd, std::string document);
     // Uses the document embedded in the executable.
     explicit CTovrelDlg(FrontEnd& frontEnd);
 
@@ -24,6 +28,11 @@ public:
     void OnNMClickGameList();
     // The dialog is closing: removes the program's own working copy.
     void OnClose();
+    // The keyboard filter, which sees each key press before the controls do:
+    // Enter runs Find when the query box has the focus and does nothing
+    // elsewhere; Escape does nothing. True when the key is used up, so that
+    // neither ever presses a button or ends the dialog.
+    bool PreTranslateMessage(DialogKey key, bool queryBoxHasFocus);
 
     void LoadAllGames();
     void SearchGames(const std::string& query);
@@ -33,5 +42,5 @@ private:
     void ShowRows(const std::vector<std::string>& rows);
 
     FrontEnd& m_frontEnd;
-    std::string_view m_document;
+    std::string m_document;
 };

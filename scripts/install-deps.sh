@@ -6,7 +6,7 @@ set -euo pipefail
 
 # qt6-base-dev: the window (Qt 6 Widgets); fonts-noto-cjk: a Simplified
 # Chinese font, without which Chinese text shows as boxes.
-packages=(cmake g++ make python3 libgtest-dev qt6-base-dev fonts-noto-cjk)
+packages=(cmake g++ make python3 qt6-base-dev fonts-noto-cjk)
 # The Windows program: mingw-w64 cross compilers (posix thread model, which
 # GoogleTest needs), GoogleTest's sources, icotool for the icon.
 windows=(cmake make python3 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686
@@ -17,7 +17,7 @@ windows=(cmake make python3 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix 
 windows_test=(wine wine32:i386 wine64 xvfb xdotool imagemagick locales fonts-noto-cjk xxd)
 case "${1:-test}" in
   run) ;;
-  test) packages+=("${windows[@]}" "${windows_test[@]}") ;;
+  test) packages+=(libgtest-dev "${windows[@]}" "${windows_test[@]}") ;;
   windows) packages=("${windows[@]}") ;;
   # scripts/screenshot.sh: a virtual display, input and a screen grabber.
   screenshot) packages+=(xvfb xdotool imagemagick) ;;

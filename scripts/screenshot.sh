@@ -7,8 +7,8 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 output=$(realpath -m "${1:-$repo/docs/screenshot.png}")
 cd "$repo"
 bash scripts/install-deps.sh screenshot
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc 2>/dev/null || echo 2)" --target tovrel >/dev/null
+cmake -S . -B build-run -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVREL_BUILD_TESTS=OFF >/dev/null
+cmake --build build-run -j"$(nproc 2>/dev/null || echo 2)" --target tovrel >/dev/null
 
 # The program writes its working copy into its current directory: give it one
 # of its own, and remove that directory, Xvfb and the program at the end.
@@ -29,7 +29,7 @@ export DISPLAY=":$(cat "$workdir/display")"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
-(cd "$workdir" && exec "$repo/build/tovrel") &
+(cd "$workdir" && exec "$repo/build-run/tovrel") &
 program_pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tovrel$' | head -n 1)
 xdotool windowfocus --sync "$window"

@@ -8,21 +8,32 @@
 
 namespace {
 
-using fixture::kContents;
-using fixture::kEntries;
+using namespace fixture;
 
-// Entry lines [first, last) as the detail box holds them, each with CR LF.
-std::string EntryLines(std::size_t first, std::size_t last) {
-    return CrLfLines(std::vector<std::string>(kEntries + first, kEntries + last));
-}
-
-// The same block after the final trim of a block that the next title ended.
-std::string EndedBlock(std::size_t first, std::size_t last) {
-    std::string text = EntryLines(first, last);
-    return text.erase(text.find_last_not_of("\r\n") + 1);
-}
 
 std::string KeyOfRow(std::size_t row) { return TrimSpaces(NameOfRow(kContents[row])); }
+
+TEST(CheatLookup, NumberOfARow) {
+    const struct {
+        const char* row;
+        std::optional<int> number;
+    } cases[] = {
+        {"001.\xA1\xB6x\xA1\xB7  ", 1},
+        {"062.  ", 62},
+        {"565.", 565},
+        {"000.", 0},
+        {"999.x", 999},
+        {"12. ", std::nullopt},
+        {"0123.", std::nullopt},
+        {"01a.", std::nullopt},
+        {"001", std::nullopt},
+        {"", std::nullopt},
+        {"\xA1\xBE\x31\xA1\xBF", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberOfRow(c.row), c.number) << c.row;
+    }
+}
 
 TEST(CheatLookup, NameAndKeyOfARow) {
     const struct {
@@ -57,19 +68,23 @@ TEST_F(CheatLookupTest, ShowsTheBlockOfEachTitle) {
         std::size_t row;
         std::string text;
     } cases[] = {
-        {"block ends at the next header, not inside xuan-ding", 0, EndedBlock(0, 5)},
-        {"block ends at a body line naming another title", 1, EndedBlock(5, 7)},
-        {"full-width full stop header; blanks kept", 2, EndedBlock(10, 13)},
-        {"title in two rows shows its entry (first row)", 4, EndedBlock(13, 15)},
-        {"title in two rows shows its entry (second row)", 5, EndedBlock(13, 15)},
-        {"title repeated with more names shows the entry", 6, EndedBlock(15, 17)},
-        {"row with more names shows the same entry", 7, EndedBlock(15, 17)},
-        {"ascii full stop header", 11, EndedBlock(138, 140)},
-        {"title without entry shows nothing", 12, ""},
-        {"title first named in an earlier entry", 14, EndedBlock(7, 10)},
-        {"unassigned code in the title", 15, EndedBlock(140, 142)},
-        {"empty line before the next header is trimmed", 16, EndedBlock(142, 143)},
-        {"last entry keeps its line ends to the end of the file", 17, EntryLines(144, 148)},
+        {"block ends at the next header, not inside xuan-ding", kRowContra,
+         EntryLinesThrough(kEntryContra, kEntrySuperContra - 1)},
+        {"block ends at a body line naming another title", kRowSuperContra,
+         EntryLinesThrough(kEntrySuperContra, kEntrySunSunNamed - 1)},
+        {"full-width full stop header; blanks kept", kRowDoubleDragon,
+         EntryLinesThrough(kEntryDoubleDragon, kEntryNinja - 1)},
+        {"title in two rows shows its entry (first row)", kRowNinja, EntryLinesThrough(kEntryNinja, kEntrySoccer - 1)},
+        {"title in two rows shows its entry (second row)", kRowNinjaAgain, EntryLinesThrough(kEntryNinja, kEntrySoccer - 1)},
+        {"title repeated with more names shows the entry", kRowSoccer, EntryLinesThrough(kEntrySoccer, kEntryLong - 1)},
+        {"row with more names shows the same entry", kRowSoccerWithSequel, EntryLinesThrough(kEntrySoccer, kEntryLong - 1)},
+        {"ascii full stop header", kRowBlock, EntryLinesThrough(kEntryBlock, kEntryUnassigned - 1)},
+        {"title without entry shows nothing", kRowNoEntry, ""},
+        {"title first named in an earlier entry", kRowSunSun, EntryLinesThrough(kEntrySunSunNamed, kEntryDoubleDragon - 1)},
+        {"unassigned code in the title", kRowUnassigned, EntryLinesThrough(kEntryUnassigned, kEntryEmptyLine - 1)},
+        // The block is the header and one empty line; the empty line goes.
+        {"empty line before the next header is trimmed", kRowEmptyLine, kEntries[kEntryEmptyLine]},
+        {"last entry keeps its line ends to the end of the file", kRowLast, EntryLines(kEntryLast, std::size(kEntries))},
     };
     for (const auto& c : cases) {
         const CheatBlock block = FindCheatBlock(KeyOfRow(c.row));
@@ -79,9 +94,9 @@ TEST_F(CheatLookupTest, ShowsTheBlockOfEachTitle) {
 }
 
 TEST_F(CheatLookupTest, BlockOverNinetyNineLinesStopsAfterNinetyNine) {
-    const CheatBlock block = FindCheatBlock(KeyOfRow(10));
+    const CheatBlock block = FindCheatBlock(KeyOfRow(kRowLong));
     EXPECT_TRUE(block.overlong);
-    EXPECT_EQ(block.text, EntryLines(17, 17 + 99));
+    EXPECT_EQ(block.text, EntryLines(kEntryLong, kEntryLong + 99));
 }
 
 TEST(CheatLookup, BlockOfExactlyNinetyNineLinesEndsNormally) {

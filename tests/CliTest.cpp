@@ -3,10 +3,14 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <iconv.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
-#include "cheatlist/Markers.h"
+#include "dialog/DialogTexts.h"
 #include "tests/TestSupport.h"
 #include "tests/fixtures/FixtureLines.h"
 
@@ -14,8 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using fixture::kContents;
-using fixture::kEntries;
+using namespace fixture;
 
 struct CliResult {
     int status = -1;
@@ -31,18 +34,62 @@ std::string Quoted(const std::string& arg) {
     return quoted + "'";
 }
 
-// Runs tovrel-cli in the current directory; its output goes to files beside it.
-CliResult RunCli(const std::vector<std::string>& args, const std::string& locale = "C.UTF-8") {
+// Runs tovrel-cli in the current directory; its output goes to files beside
+// it, or standard output to `output` when one is named.
+CliResult RunCli(const std::vector<std::string>& args, const std::string& output = "../out/stdout") {
     fs::create_directories("../out");
-    std::string command = "env LC_ALL=" + locale + " " + Quoted(TOVREL_CLI);
+    std::string command = "env LC_ALL=C.UTF-8 " + Quoted(TOVREL_CLI);
     for (const std::string& arg : args) {
         command += " " + Quoted(arg);
     }
-    command += " >../out/stdout 2>../out/stderr";
+    fs::remove("../out/stdout");
+    command += " >" + output + " 2>../out/stderr";
     const int raw = std::system(command.c_str());
     CliResult run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.out = ReadBytes("../out/stdout");
+    run.err = ReadBytes("../out/stderr");
+    return run;
+}
+
+// Runs tovrel-cli with standard output a pipe whose reading end is already
+// closed, as when the reader of `tovrel-cli list | head` has gone.
+CliResult RunCliIntoClosedPipe(const std::vector<std::string>& args) {
+    fs::create_directories("../out");
+    int ends[2];
+    EXPECT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "../out/stderr", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // The program starts with the default action for SIGPIPE, which ends a
+    // process silently, whatever the test runner does with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    std::vector<std::string> words = {TOVREL_CLI};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    char locale[] = "LC_ALL=C.UTF-8";
+    char* environment[] = {locale, nullptr};
+    pid_t child = -1;
+    EXPECT_EQ(posix_spawn(&child, TOVREL_CLI, &actions, &attributes, argv.data(), environment), 0);
+    ::close(ends[1]);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    int raw = 0;
+    ::waitpid(child, &raw, 0);
+    CliResult run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.err = ReadBytes("../out/stderr");
     return run;
 }
@@ -100,11 +147,11 @@ TEST_F(CliTest, ListAndFindPrintRowsAndTheCount) {
 
     run = RunCli({"--encoding=gbk", "find", kContra});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, LfLines({kContents[0], kContents[1]}));
+    EXPECT_EQ(run.out, LfLines({kContents[kRowContra], kContents[kRowSuperContra]}));
     EXPECT_EQ(run.err, Status(2));
 
     run = RunCli({"find", Utf8(kContra)});
-    EXPECT_EQ(run.out, Utf8(LfLines({kContents[0], kContents[1]})));
+    EXPECT_EQ(run.out, Utf8(LfLines({kContents[kRowContra], kContents[kRowSuperContra]})));
 
     run = RunCli({"find", "Mario"});
     EXPECT_EQ(run.status, 0);
@@ -115,7 +162,7 @@ TEST_F(CliTest, ListAndFindPrintRowsAndTheCount) {
 }
 
 TEST_F(CliTest, ShowByNumberAndByQuery) {
-    const std::string contraGbk = CrLfLines({kEntries[0], kEntries[1], kEntries[2], kEntries[3]}) + kEntries[4];
+    const std::string contraGbk = EntryLinesThrough(kEntryContra, kEntrySuperContra - 1);
     for (const char* row : {"1", "001", "0001"}) {
         const CliResult run = RunCli({"--encoding", "gbk", "show", row});
         EXPECT_EQ(run.status, 0) << row;
@@ -123,16 +170,16 @@ TEST_F(CliTest, ShowByNumberAndByQuery) {
         EXPECT_EQ(run.err, "") << row;
     }
     CliResult run = RunCli({"show", "1"});
-    EXPECT_EQ(run.out, Utf8(LfLines({kEntries[0], kEntries[1], kEntries[2], kEntries[3], kEntries[4]})))
+    EXPECT_EQ(run.out, Utf8(LfLines(std::vector<std::string>(kEntries + kEntryContra, kEntries + kEntrySuperContra))))
         << "utf-8 output has LF line ends and ends its last line";
 
     run = RunCli({"show", Utf8("\xCB\xAB\xBD\xD8" /* 双截 */)});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, Utf8(LfLines({kEntries[10], kEntries[11], kEntries[12]})));
+    EXPECT_EQ(run.out, Utf8(LfLines(std::vector<std::string>(kEntries + kEntryDoubleDragon, kEntries + kEntryNinja))));
 
     run = RunCli({"--encoding", "gbk", "show", "\xA6\xBD"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, CrLfLines({kEntries[140]}) + kEntries[141]) << "a title holding an unassigned code";
+    EXPECT_EQ(run.out, EntryLinesThrough(kEntryUnassigned, kEntryEmptyLine - 1)) << "a title holding an unassigned code";
 }
 
 TEST_F(CliTest, ShowThatCannotShowOneGame) {
@@ -142,12 +189,12 @@ TEST_F(CliTest, ShowThatCannotShowOneGame) {
         std::string out;
         std::string errHolds;
     } cases[] = {
-        {"several titles", {"--encoding", "gbk", "show", kNinja}, LfLines({kContents[4], kContents[5]}), "several titles"},
+        {"several titles", {"--encoding", "gbk", "show", kNinja}, LfLines({kContents[kRowNinja], kContents[kRowNinjaAgain]}), "several titles"},
         {"no title", {"show", "Mario"}, "", "no title holds \"Mario\""},
         {"no such number", {"show", "999"}, "", "no row is numbered 999"},
-        {"row without a title", {"--encoding", "gbk", "show", "62"}, "", std::string(texts::kNoName)},
-        {"overlong block", {"--encoding", "gbk", "show", "8"}, CrLfLines(std::vector<std::string>(kEntries + 17, kEntries + 116)),
-         std::string(texts::kLookupFailed)},
+        {"row without a title", {"--encoding", "gbk", "show", "62"}, "", std::string(dialog_texts::kNoName)},
+        {"overlong block", {"--encoding", "gbk", "show", "8"}, EntryLines(kEntryLong, kEntryLong + 99),
+         std::string(dialog_texts::kLookupFailed)},
     };
     for (const auto& c : cases) {
         const CliResult run = RunCli(c.args);
@@ -155,6 +202,47 @@ TEST_F(CliTest, ShowThatCannotShowOneGame) {
         EXPECT_EQ(run.out, c.out) << c.name;
         EXPECT_NE(run.err.find(c.errHolds), std::string::npos) << c.name << ": " << run.err;
     }
+}
+
+// tovrel-cli splits text by the same GBK character rule as the window
+// (tests/qt/GbkCodecTest.cpp has these rows too): a stray byte shows as
+// U+FFFD and takes no neighbour with it.
+TEST_F(CliTest, StrayBytesShowAsReplacementCharacters) {
+    const struct {
+        const char* name;
+        std::string row;
+        std::string utf8;
+    } cases[] = {
+        {"lead byte before a digit is no four-byte code", "A\x81\x30\x81\x30", "A\xEF\xBF\xBD" "0\xEF\xBF\xBD" "0"},
+        {"byte 80", "A\x80" "B", "A\xEF\xBF\xBD" "B"},
+        {"byte FF before a character", "\xFF\xBB\xEA", "\xEF\xBF\xBD\xE9\xAD\x82"},
+        {"lead byte at the end", "A\xB1", "A\xEF\xBF\xBD"},
+        {"unassigned code A6 BD, to the private use area", "\xA6\xBD", "\xEE\x9E\x89"},
+    };
+    for (const auto& c : cases) {
+        WriteBytes("TovrelList.txt", CrLfLines({c.row}));
+        const CliResult run = RunCli({"--encoding", "utf-8", "list"});
+        EXPECT_EQ(run.status, 0) << c.name;
+        EXPECT_EQ(run.out, c.utf8 + "\n") << c.name;
+    }
+}
+
+TEST_F(CliTest, OutputThatCannotBeWrittenFailsWithAMessage) {
+    for (const char* encoding : {"gbk", "utf-8"}) {
+        for (const char* command : {"list", "--help"}) {
+            const CliResult full = RunCli({"--encoding", encoding, command}, "/dev/full");
+            EXPECT_EQ(full.status, 3) << encoding << ' ' << command;
+            EXPECT_NE(full.err.find("tovrel-cli: cannot write the output: "), std::string::npos) << full.err;
+        }
+        const CliResult full = RunCli({"--encoding", encoding, "show", "1"}, "/dev/full");
+        EXPECT_EQ(full.status, 3) << encoding;
+        EXPECT_NE(full.err.find("tovrel-cli: cannot write the output: "), std::string::npos) << full.err;
+
+        const CliResult closed = RunCliIntoClosedPipe({"--encoding", encoding, "list"});
+        EXPECT_EQ(closed.status, 3) << encoding;
+        EXPECT_NE(closed.err.find("tovrel-cli: cannot write the output: "), std::string::npos) << closed.err;
+    }
+    EXPECT_EQ(ReadBytes("TovrelList.txt"), FixtureList()) << "the working copy found in place stays";
 }
 
 TEST_F(CliTest, UsageErrors) {

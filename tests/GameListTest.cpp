@@ -8,7 +8,7 @@
 
 namespace {
 
-using fixture::kContents;
+using namespace fixture;
 using Rows = std::vector<std::string>;
 
 class GameListTest : public testing::Test {
@@ -38,12 +38,12 @@ TEST_F(GameListTest, SearchListsTitleRowsHoldingTheQuery) {
         std::string query;
         Rows expected;
     } cases[] = {
-        {"title found in two rows", "\xBB\xEA\xB6\xB7\xC2\xDE" /* 魂斗罗 */, {kContents[0], kContents[1]}},
-        {"dou only where it stands as a character", "\xB6\xB7" /* 斗; also the bytes of 《方 */, {kContents[0], kContents[1]}},
-        {"same title in two rows", "\xC8\xCC\xD5\xDF" /* 忍者 */, {kContents[4], kContents[5]}},
-        {"other names are searched too", "\xB6\xFE\xB4\xFA" /* 二代 */, {kContents[7]}},
-        {"unassigned code matches its own bytes", "\xA6\xBD", {kContents[15]}},
-        {"number prefix", "012.", {kContents[15]}},
+        {"title found in two rows", "\xBB\xEA\xB6\xB7\xC2\xDE" /* 魂斗罗 */, {kContents[kRowContra], kContents[kRowSuperContra]}},
+        {"dou only where it stands as a character", "\xB6\xB7" /* 斗; also the bytes of 《方 */, {kContents[kRowContra], kContents[kRowSuperContra]}},
+        {"same title in two rows", "\xC8\xCC\xD5\xDF" /* 忍者 */, {kContents[kRowNinja], kContents[kRowNinjaAgain]}},
+        {"other names are searched too", "\xB6\xFE\xB4\xFA" /* 二代 */, {kContents[kRowSoccerWithSequel]}},
+        {"unassigned code matches its own bytes", "\xA6\xBD", {kContents[kRowUnassigned]}},
+        {"number prefix", "012.", {kContents[kRowUnassigned]}},
         {"full stop lists every title row", ".", TitleRows()},
         {"empty query lists every title row", "", TitleRows()},
         {"rows without a title never match", "062", {}},
@@ -72,11 +72,6 @@ TEST(GameList, MissingWorkingCopyListsNothing) {
     const ScratchDirectory scratch;
     EXPECT_EQ(ReadAllRows(), Rows{});
     EXPECT_EQ(ReadMatchingRows(""), Rows{});
-}
-
-TEST(GameList, StatusTextReportsTheCount) {
-    EXPECT_EQ(StatusText(0), "\xB9\xB2\xD5\xD2\xB5\xBD 0 \xCF\xEE\xBD\xE1\xB9\xFB");
-    EXPECT_EQ(StatusText(566), "\xB9\xB2\xD5\xD2\xB5\xBD 566 \xCF\xEE\xBD\xE1\xB9\xFB");
 }
 
 }  // namespace

@@ -1,8 +1,69 @@
 #include "cheatlist/GbkText.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
+
+// Each bound of the lead and trail byte ranges, from both sides: moving any
+// of them by one fails one of these rows.
+TEST(GbkCharacterLength, LeadAndTrailByteBounds) {
+    const struct {
+        const char* name;
+        std::string_view text;
+        std::size_t expected;
+    } cases[] = {
+        {"0x80 is no lead byte", "\x80\x80", 1},
+        {"0x81 is the first lead byte", "\x81\x80", 2},
+        {"0xFE is the last lead byte", "\xFE\x80", 2},
+        {"0xFF is no lead byte", "\xFF\x80", 1},
+        {"0x3F is no trail byte", "\x81\x3F", 1},
+        {"0x40 is the first trail byte", "\x81\x40", 2},
+        {"0x7E is a trail byte", "\x81\x7E", 2},
+        {"0x7F is no trail byte", "\x81\x7F", 1},
+        {"0x80 is a trail byte", "\x81\x80", 2},
+        {"0xFE is the last trail byte", "\x81\xFE", 2},
+        {"0xFF is no trail byte", "\x81\xFF", 1},
+        {"lead byte at the end", "\x81", 1},
+        {"ascii", "A\x40", 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GbkCharacterLength(c.text, 0), c.expected) << c.name;
+    }
+    EXPECT_EQ(GbkCharacterLength("A\xB1\xA1", 1), 2u) << "a character in the middle of a text";
+}
+
+// The pieces a decoder gets: "R:" a run of whole characters, "S:" a stray byte.
+std::vector<std::string> Pieces(std::string_view text) {
+    std::vector<std::string> pieces;
+    SplitGbkText(
+        text, [&](std::string_view run) { pieces.push_back("R:" + std::string(run)); },
+        [&](char stray) { pieces.push_back("S:" + std::string(1, stray)); });
+    return pieces;
+}
+
+TEST(SplitGbkText, RunsOfWholeCharactersAndStrayBytes) {
+    using Pieces_ = std::vector<std::string>;
+    const struct {
+        const char* name;
+        std::string_view text;
+        Pieces_ expected;
+    } cases[] = {
+        {"empty text", "", {}},
+        {"well-formed text is one run", "001.\xBB\xEA\xA6\xBD", {"R:001.\xBB\xEA\xA6\xBD"}},
+        {"lead byte before a digit is stray, as no four-byte code is read", "\x81\x30\x81\x30",
+         {"S:\x81", "R:0", "S:\x81", "R:0"}},
+        {"0x80 and 0xFF are stray", "A\x80" "B\xFF", {"R:A", "S:\x80", "R:B", "S:\xFF"}},
+        {"lead byte at the end is stray", "\xBB\xEA\xB1", {"R:\xBB\xEA", "S:\xB1"}},
+        {"stray bytes in a row", "\xFF\xFF", {"S:\xFF", "S:\xFF"}},
+        {"lead byte takes an ascii trail", "\x81" "A", {"R:\x81" "A"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Pieces(c.text), c.expected) << c.name;
+    }
+}
 
 struct ContainsCase {
     const char* name;

@@ -50,13 +50,13 @@ TEST(LineReader, SplitsLines) {
 
 TEST(LineReader, ReadsLinesLongerThanItsBuffer) {
     const ScratchDirectory scratch;
-    const std::string longLine(200 * 1024 + 3, '\xB6');
+    const std::string longLine(3 * LineReader::kChunkSize + 3, '\xB6');
     EXPECT_EQ(ReadLines(longLine + "\r\nb\r\n" + longLine), (std::vector<std::string>{longLine, "b", longLine}));
 }
 
 TEST(LineReader, CrLfSplitAcrossChunksIsOneLineEnd) {
     const ScratchDirectory scratch;
-    const std::string first(64 * 1024 - 1, 'x');  // the CR is the chunk's last byte
+    const std::string first(LineReader::kChunkSize - 1, 'x');  // the CR is the chunk's last byte
     EXPECT_EQ(ReadLines(first + "\r\ny\r\n"), (std::vector<std::string>{first, "y"}));
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/fixtures/FixtureLines.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -67,6 +69,14 @@ std::string CrLfLines(const std::vector<std::string>& lines) {
         text += "\r\n";
     }
     return text;
+}
+
+std::string EntryLines(std::size_t first, std::size_t last) {
+    return CrLfLines(std::vector<std::string>(fixture::kEntries + first, fixture::kEntries + last));
+}
+
+std::string EntryLinesThrough(std::size_t first, std::size_t last) {
+    return EntryLines(first, last) + fixture::kEntries[last];
 }
 
 void RecordingFrontEnd::SelectRow(std::string_view text) {

@@ -51,6 +51,12 @@ std::string FixtureList();
 // Joins lines, each followed by CR LF.
 std::string CrLfLines(const std::vector<std::string>& lines);
 
+// The fixture's entry lines [first, last), each followed by CR LF.
+std::string EntryLines(std::size_t first, std::size_t last);
+// The fixture's entry lines [first, last] with CR LF between them and none
+// after the last, as a block that the next title ended is shown.
+std::string EntryLinesThrough(std::size_t first, std::size_t last);
+
 class RecordingFrontEnd : public FrontEnd {
 public:
     void SetGameRows(const std::vector<std::string>& rows) override {

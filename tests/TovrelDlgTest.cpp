@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cheatlist/Markers.h"
+#include "dialog/DialogTexts.h"
 #include "cheatlist/WorkingCopy.h"
 #include "tests/TestSupport.h"
 #include "tests/fixtures/FixtureLines.h"
@@ -13,8 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using fixture::kContents;
-using fixture::kEntries;
+using namespace fixture;
 using Rows = std::vector<std::string>;
 
 const std::string kStatus18 = "\xB9\xB2\xD5\xD2\xB5\xBD 18 \xCF\xEE\xBD\xE1\xB9\xFB";
@@ -49,7 +48,7 @@ TEST_F(TovrelDlgTest, FindAndShowAllRefillTheListAndClearTheDetailBox) {
     m_frontEnd.detail = "old";
     m_frontEnd.query = kContra;
     m_dialog.OnBnClickedFind();
-    EXPECT_EQ(m_frontEnd.rows, (Rows{kContents[0], kContents[1]}));
+    EXPECT_EQ(m_frontEnd.rows, (Rows{kContents[kRowContra], kContents[kRowSuperContra]}));
     EXPECT_EQ(m_frontEnd.status, kStatus2);
     EXPECT_EQ(m_frontEnd.detail, "");
 
@@ -63,51 +62,78 @@ TEST_F(TovrelDlgTest, FindAndShowAllRefillTheListAndClearTheDetailBox) {
 
 TEST_F(TovrelDlgTest, ClickShowsTheCheatsOfTheSelectedRow) {
     m_dialog.OnInitDialog();
-    Click(0);
-    EXPECT_EQ(m_frontEnd.detail, CrLfLines({kEntries[0], kEntries[1], kEntries[2], kEntries[3]}) + kEntries[4]);
+    Click(kRowContra);
+    EXPECT_EQ(m_frontEnd.detail, EntryLinesThrough(kEntryContra, kEntrySuperContra - 1));
     EXPECT_TRUE(m_frontEnd.messages.empty());
 
     // A row found by a search leads to the same entry.
     m_frontEnd.query = "\xA6\xBD";
     m_dialog.OnBnClickedFind();
     Click(0);
-    EXPECT_EQ(m_frontEnd.detail, CrLfLines({kEntries[140]}) + kEntries[141]);
+    EXPECT_EQ(m_frontEnd.detail, EntryLinesThrough(kEntryUnassigned, kEntryEmptyLine - 1));
 }
 
 TEST_F(TovrelDlgTest, ClickWithoutSelectionAsksForOneAndKeepsTheDetail) {
     m_dialog.OnInitDialog();
-    Click(0);
+    Click(kRowContra);
     const std::string shown = m_frontEnd.detail;
     m_frontEnd.selected = -1;
     m_dialog.OnNMClickGameList();
-    EXPECT_EQ(m_frontEnd.messages, Rows{std::string(texts::kSelectARow)});
+    EXPECT_EQ(m_frontEnd.messages, Rows{std::string(dialog_texts::kSelectARow)});
     EXPECT_EQ(m_frontEnd.detail, shown);
 }
 
 TEST_F(TovrelDlgTest, RowsWithoutATitleSayTheNameDoesNotExist) {
     m_dialog.OnInitDialog();
-    for (std::size_t row : {3, 8, 9, 13}) {  // "062.  ", two empty rows, "210. "
+    for (std::size_t row : {kRowUntitled, kRowFirstEmpty, kRowSecondEmpty, kRowUntitledOneBlank}) {
         m_frontEnd.messages.clear();
         m_frontEnd.detail = "old";
         Click(row);
-        EXPECT_EQ(m_frontEnd.messages, Rows{std::string(texts::kNoName)}) << m_frontEnd.rows[row];
+        EXPECT_EQ(m_frontEnd.messages, Rows{std::string(dialog_texts::kNoName)}) << m_frontEnd.rows[row];
         EXPECT_EQ(m_frontEnd.detail, "") << m_frontEnd.rows[row];
     }
 }
 
 TEST_F(TovrelDlgTest, OverlongBlockKeepsNinetyNineLinesAndSaysTheLookupFailed) {
     m_dialog.OnInitDialog();
-    Click(10);
-    EXPECT_EQ(m_frontEnd.messages, Rows{std::string(texts::kLookupFailed)});
-    EXPECT_EQ(m_frontEnd.detail, CrLfLines(Rows(kEntries + 17, kEntries + 17 + 99)));
+    Click(kRowLong);
+    EXPECT_EQ(m_frontEnd.messages, Rows{std::string(dialog_texts::kLookupFailed)});
+    EXPECT_EQ(m_frontEnd.detail, EntryLines(kEntryLong, kEntryLong + 99));
 }
 
 TEST_F(TovrelDlgTest, TitleWithoutEntryShowsNothingAndNoMessage) {
     m_dialog.OnInitDialog();
     m_frontEnd.detail = "old";
-    Click(12);
+    Click(kRowNoEntry);
     EXPECT_EQ(m_frontEnd.detail, "");
     EXPECT_TRUE(m_frontEnd.messages.empty());
+}
+
+// Enter finds from the query box and nowhere else; Escape does nothing; both
+// are always used up, so no front end passes them on to end the dialog.
+TEST_F(TovrelDlgTest, KeyboardFilter) {
+    const struct {
+        const char* name;
+        DialogKey key;
+        bool queryBoxHasFocus;
+        bool usedUp;
+        bool finds;
+    } cases[] = {
+        {"enter in the query box finds", DialogKey::Enter, true, true, true},
+        {"enter elsewhere does nothing", DialogKey::Enter, false, true, false},
+        {"escape in the query box does nothing", DialogKey::Escape, true, true, false},
+        {"escape elsewhere does nothing", DialogKey::Escape, false, true, false},
+        {"other keys go on", DialogKey::Other, true, false, false},
+    };
+    m_dialog.OnInitDialog();
+    m_frontEnd.query = kContra;
+    for (const auto& c : cases) {
+        m_dialog.OnBnClickedShowAll();
+        m_frontEnd.detail = "shown";
+        EXPECT_EQ(m_dialog.PreTranslateMessage(c.key, c.queryBoxHasFocus), c.usedUp) << c.name;
+        EXPECT_EQ(m_frontEnd.rows.size(), c.finds ? 2u : std::size(kContents)) << c.name;
+        EXPECT_EQ(m_frontEnd.detail, c.finds ? "" : "shown") << c.name;
+    }
 }
 
 TEST_F(TovrelDlgTest, CloseRemovesTheProgramsOwnCopy) {
@@ -135,8 +161,8 @@ TEST_F(TovrelDlgTest, VanishedWorkingCopyIsWrittenAgain) {
     m_dialog.OnBnClickedFind();
     EXPECT_EQ(m_frontEnd.rows.size(), 2u);
     fs::remove(kListFileName);
-    Click(1);
-    EXPECT_EQ(m_frontEnd.detail.substr(0, kEntries[5].size()), kEntries[5]);
+    Click(1);  // the second row found
+    EXPECT_EQ(m_frontEnd.detail, EntryLinesThrough(kEntrySuperContra, kEntrySunSunNamed - 1));
     fs::remove(kListFileName);
     m_dialog.OnBnClickedShowAll();
     EXPECT_EQ(m_frontEnd.status, kStatus18);

@@ -4,14 +4,8 @@
 
 #include <string>
 
-#include "dialog/WindowTexts.h"
+#include "dialog/DialogTexts.h"
 #include "win32/resource.h"
-
-namespace {
-
-constexpr int kColumnWidth = 240;
-
-}  // namespace
 
 TovrelDialogWindow::TovrelDialogWindow(HINSTANCE instance)
     : m_instance(instance),
@@ -20,9 +14,10 @@ TovrelDialogWindow::TovrelDialogWindow(HINSTANCE instance)
       m_dialog(m_frontEnd) {}
 
 INT_PTR TovrelDialogWindow::DoModal() {
-    // A modeless window with our own loop, so that the keyboard rules see each
-    // message before the dialog manager does. Without owner it blocks nothing
-    // else, which is what a modal dialog without parent does too.
+    // Created as a modeless window and run in a message loop of our own,
+    // which ends with the dialog: so the keyboard filter sees each message
+    // before the dialog manager does. Having no owner, the dialog disables no
+    // other window, as a modal dialog without parent would not either.
     m_window = ::CreateDialogParamA(m_instance, MAKEINTRESOURCEA(IDD_TOVREL_DIALOG), nullptr, &DialogProc,
                                     reinterpret_cast<LPARAM>(this));
     if (m_window == nullptr) {
@@ -81,15 +76,14 @@ bool TovrelDialogWindow::PreTranslateMessage(const MSG& msg) {
     if (msg.message != WM_KEYDOWN) {
         return false;
     }
+    DialogKey key = DialogKey::Other;
     if (msg.wParam == VK_RETURN) {
-        // Enter runs Find from the query box and never presses a button.
-        if (::GetDlgCtrlID(::GetFocus()) == IDC_GAME_NAME && ::GetParent(::GetFocus()) == m_window) {
-            m_dialog.OnBnClickedFind();
-        }
-        return true;
+        key = DialogKey::Enter;
+    } else if (msg.wParam == VK_ESCAPE) {
+        key = DialogKey::Escape;
     }
-    // Escape never closes the dialog.
-    return msg.wParam == VK_ESCAPE;
+    const HWND focus = ::GetFocus();
+    return m_dialog.PreTranslateMessage(key, ::GetDlgCtrlID(focus) == IDC_GAME_NAME && ::GetParent(focus) == m_window);
 }
 
 BOOL TovrelDialogWindow::OnInitDialog() {
@@ -102,8 +96,8 @@ BOOL TovrelDialogWindow::OnInitDialog() {
     LVCOLUMNA column = {};
     column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
     column.fmt = LVCFMT_LEFT;
-    column.cx = kColumnWidth;
-    std::string title(window_texts::kGameNameColumn);
+    column.cx = dialog_template::kGameColumnWidth;
+    std::string title(dialog_texts::kGameNameColumn);
     column.pszText = title.data();
     ::SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
 

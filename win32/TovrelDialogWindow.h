@@ -1,6 +1,6 @@
 #pragma once
-// The main dialog as a Win32 window: dialog template 102 run modally, its
-// messages converted and forwarded to CTovrelDlg.
+// The main dialog as a Win32 window: dialog template 102 in a modal loop of
+// its own, its messages converted and forwarded to CTovrelDlg.
 
 #include <windows.h>
 
@@ -21,8 +21,8 @@ private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // The keyboard rules, applied before the dialog sees a message; true
-    // when the message is used up.
+    // Hands each key press to the dialog's keyboard filter before the dialog
+    // manager sees it; true when the message is used up.
     bool PreTranslateMessage(const MSG& msg);
     BOOL OnInitDialog();
     void OnPaint();

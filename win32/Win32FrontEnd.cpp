@@ -2,21 +2,15 @@
 
 #include <commctrl.h>
 
+#include "dialog/MessageCaption.h"
 #include "win32/resource.h"
 
 namespace {
 
-// The program's name: the executable's file name without its extension.
-std::string ApplicationName() {
+std::string ExecutablePath() {
     char path[MAX_PATH] = {};
     const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string name(path, length);
-    name.erase(0, name.find_last_of("\\/") + 1);
-    const auto dot = name.rfind('.');
-    if (dot != std::string::npos && dot != 0) {
-        name.erase(dot);
-    }
-    return name;
+    return std::string(path, length);
 }
 
 std::string WindowText(HWND window) {
@@ -76,5 +70,5 @@ void Win32FrontEnd::SetDetailText(std::string_view text) {
 }
 
 void Win32FrontEnd::ShowMessage(std::string_view text) {
-    ::MessageBoxA(m_dialog, std::string(text).c_str(), ApplicationName().c_str(), MB_OK | MB_ICONEXCLAMATION);
+    ::MessageBoxA(m_dialog, std::string(text).c_str(), MessageCaption(ExecutablePath()).c_str(), MB_OK | MB_ICONEXCLAMATION);
 }

@@ -1,4 +1,4 @@
-#include "dialog/qt/ChineseFont.h"
+#include "qt/ChineseFont.h"
 
 #include <QFontInfo>
 

@@ -1,4 +1,4 @@
-#include "dialog/qt/GbkCodec.h"
+#include "qt/GbkCodec.h"
 
 #include <string>
 
@@ -35,7 +35,8 @@ TEST(GbkCodec, EveryTwoByteCodeRoundTrips) {
     }
 }
 
-// A stray byte shows as U+FFFD and takes nothing else with it.
+// A stray byte shows as U+FFFD and takes nothing else with it; tovrel-cli
+// shows these rows alike (tests/CliTest.cpp).
 TEST(GbkCodec, StrayBytesShowAsReplacementCharacters) {
     const struct {
         const char* name;
@@ -48,6 +49,7 @@ TEST(GbkCodec, StrayBytesShowAsReplacementCharacters) {
         {"lead_byte_before_digit", "\xB1" "09", QString::fromUtf16(u"\uFFFD" "09")},
         {"four_byte_gb18030_code", "\x81\x30\x81\x30", QString::fromUtf16(u"\uFFFD" "0\uFFFD" "0")},
         {"stray_then_character", "\xFF\xBB\xEA", QString::fromUtf16(u"\uFFFD\u9B42")},
+        {"unassigned_code_to_the_private_use_area", "\xA6\xBD", QString::fromUtf16(u"\uE789")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GbkToUnicode(c.bytes), c.expected) << c.name;

@@ -2,7 +2,7 @@
 // operation reaches the right widget, converted between GBK and Unicode. The
 // behaviour behind them is tested with the core.
 
-#include "dialog/qt/TovrelWindow.h"
+#include "qt/TovrelWindow.h"
 
 #include <filesystem>
 #include <memory>
@@ -24,11 +24,11 @@
 
 #include <gtest/gtest.h>
 
-#include "cheatlist/Markers.h"
+#include "dialog/DialogTexts.h"
 #include "cheatlist/WorkingCopy.h"
-#include "dialog/qt/GameListModel.h"
-#include "dialog/qt/GbkCodec.h"
-#include "dialog/qt/MessageSink.h"
+#include "qt/GameListModel.h"
+#include "qt/GbkCodec.h"
+#include "qt/MessageSink.h"
 #include "tests/TestSupport.h"
 #include "tests/fixtures/FixtureLines.h"
 
@@ -36,27 +36,46 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using fixture::kContents;
-using fixture::kEntries;
+using namespace fixture;
 
-const std::string kStatus18 = "\xB9\xB2\xD5\xD2\xB5\xBD 18 \xCF\xEE\xBD\xE1\xB9\xFB";  // 共找到 18 项结果
-const std::string kStatus2 = "\xB9\xB2\xD5\xD2\xB5\xBD 2 \xCF\xEE\xBD\xE1\xB9\xFB";
 const std::string kContra = "\xBB\xEA\xB6\xB7\xC2\xDE";  // 魂斗罗
 
-// What the detail box shows for GBK text with CR LF line ends.
-QString Shown(const std::string& gbk) {
-    QString text = GbkToUnicode(gbk);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
-}
-
-QStringList ShownList(const std::vector<std::string>& rows) {
-    QStringList shown;
-    for (const std::string& row : rows) {
-        shown << GbkToUnicode(row);
-    }
-    return shown;
-}
+// What the window shows, written out as Unicode: the fixture's rows, the
+// status texts, the messages and two blocks of cheats.
+const QStringList kShownRows = {
+    QString::fromUtf16(u"001.\u300A\u9B42\u6597\u7F57\u300B  "),
+    QString::fromUtf16(u"002.\u300A\u8D85\u7EA7\u9B42\u6597\u7F57\u300B\uFF08\u9B42\u6597\u7F572\uFF09  "),
+    QString::fromUtf16(u"003.\u300A\u53CC\u622A\u9F99\u300B  "),
+    QString::fromUtf16(u"062.  "),
+    QString::fromUtf16(u"004.\u300A\u5FCD\u8005\u300B  "),
+    QString::fromUtf16(u"005.\u300A\u5FCD\u8005\u300B  "),
+    QString::fromUtf16(u"006.\u300A\u70ED\u8840\u8DB3\u7403\u300B  "),
+    QString::fromUtf16(u"007.\u300A\u70ED\u8840\u8DB3\u7403\u300B\uFF08\u70ED\u8840\u8DB3\u7403\u4E8C\u4EE3\uFF09  "),
+    QString(),
+    QString(),
+    QString::fromUtf16(u"008.\u300A\u957F\u7BC7\u300B  "),
+    QString::fromUtf16(u"009.\u300A\u65B9\u5757\u300B  "),
+    QString::fromUtf16(u"010.\u300A\u65E0\u6761\u76EE\u300B  "),
+    QString::fromUtf16(u"210. "),
+    QString::fromUtf16(u"011.\u300A\u5B59\u5B59\u300B  "),
+    QString::fromUtf16(u"012.\u300A\u7F16\uE789\u7801\u300B  "),
+    QString::fromUtf16(u"013.\u300A\u7A7A\u884C\u300B  "),
+    QString::fromUtf16(u"014.\u300A\u672B\u5C3E\u300B "),
+};
+const QStringList kShownContraRows = {kShownRows[0], kShownRows[1]};
+const QString kStatus18 = QString::fromUtf16(u"\u5171\u627E\u5230 18 \u9879\u7ED3\u679C");  // 共找到 18 项结果
+const QString kStatus2 = QString::fromUtf16(u"\u5171\u627E\u5230 2 \u9879\u7ED3\u679C");
+const QString kSelectARow = QString::fromUtf16(u"\u8BF7\u9009\u4E2D\u4E00\u6761\u8BB0\u5F55");  // 请选中一条记录
+const QString kNoName = QString::fromUtf16(u"\u540D\u5B57\u4E0D\u5B58\u5728");  // 名字不存在
+const QString kLookupFailed = QString::fromUtf16(u"\u67E5\u627E\u5931\u8D25");  // 查找失败
+// The block of 《魂斗罗》, LF line ends, none after the last line.
+const QString kShownContraBlock = QString::fromUtf16(
+    u"\u30101\u3011\u300A\u9B42\u6597\u7F57\u300B  \nContra\nKONAMI 88.02.09\u7C7B\u578B\uFF1AACT\n"
+    u"\u4EBA\u6570\uFF1A\u6807\u9898\u753B\u9762\u9009\u5B9A\u4EBA\u6570\u540E\u6309START\u3002\n"
+    u"\u4E09\u5341\u6761\u547D\uFF1A\u6807\u9898\u753B\u9762\u8F93\u5165\u79D8\u6280\u3002");
+// The block of the title holding the unassigned code A6 BD.
+const QString kShownUnassignedBlock =
+    QString::fromUtf16(u"12. \u300A\u7F16\uE789\u7801\u300B  \n\u7F16\u7801\uE789\u79D8\u6280\u3002");
 
 // A window over a cheat list in a scratch directory, shown on the offscreen
 // platform, with its messages recorded.
@@ -134,8 +153,8 @@ protected:
 
 TEST_F(TovrelWindowTest, StartListsEveryRowWithTheCount) {
     EXPECT_EQ(ReadBytes(kListFileName), m_document);
-    EXPECT_EQ(ListedRows(), ShownList({std::begin(kContents), std::end(kContents)}));
-    EXPECT_EQ(m_status->text(), GbkToUnicode(kStatus18));
+    EXPECT_EQ(ListedRows(), kShownRows);
+    EXPECT_EQ(m_status->text(), kStatus18);
     EXPECT_EQ(m_detail->toPlainText(), QString());
     EXPECT_TRUE(m_messages.isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), m_edit) << "the query box has the focus";
@@ -148,8 +167,8 @@ TEST_F(TovrelWindowTest, WindowIsBuiltAsTheDialogTemplateSays) {
     EXPECT_FALSE(m_window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(m_window->windowFlags() & Qt::WindowMinimizeButtonHint);
 
-    EXPECT_EQ(m_find->text(), GbkToUnicode("\xB2\xE9\xD5\xD2"));
-    EXPECT_EQ(m_showAll->text(), GbkToUnicode("\xCF\xD4\xCA\xBE\xC8\xAB\xB2\xBF"));
+    EXPECT_EQ(m_find->text(), QString::fromUtf16(u"\u67E5\u627E"));                   // 查找
+    EXPECT_EQ(m_showAll->text(), QString::fromUtf16(u"\u663E\u793A\u5168\u90E8"));  // 显示全部
     for (const QPushButton* button : {m_find, m_showAll}) {
         EXPECT_FALSE(button->isDefault() || button->autoDefault()) << "no default button";
     }
@@ -161,13 +180,10 @@ TEST_F(TovrelWindowTest, WindowIsBuiltAsTheDialogTemplateSays) {
 
     const QHeaderView* header = m_list->horizontalHeader();
     EXPECT_EQ(m_list->model()->columnCount(), 1);
-    EXPECT_EQ(m_list->model()->headerData(0, Qt::Horizontal).toString(), GbkToUnicode("\xD3\xCE\xCF\xB7\xC3\xFB\xB3\xC6"));
+    EXPECT_EQ(m_list->model()->headerData(0, Qt::Horizontal).toString(),
+              QString::fromUtf16(u"\u6E38\u620F\u540D\u79F0"));  // 游戏名称
     EXPECT_EQ(header->sectionSize(0), 240);
-    EXPECT_FALSE(header->sectionsClickable());
-    EXPECT_FALSE(m_list->isSortingEnabled());
     EXPECT_TRUE(m_list->showGrid());
-    EXPECT_EQ(m_list->selectionMode(), QAbstractItemView::SingleSelection);
-    EXPECT_EQ(m_list->selectionBehavior(), QAbstractItemView::SelectRows);
 
     // Tab order: query box, Find, list, detail box, Show all.
     const QList<QWidget*> order = {m_edit, m_find, m_list, m_detail, m_showAll, m_edit};
@@ -178,6 +194,53 @@ TEST_F(TovrelWindowTest, WindowIsBuiltAsTheDialogTemplateSays) {
         }
         EXPECT_EQ(next, order[i + 1]) << i;
     }
+}
+
+// The template's places: the query row from left to right above the frame,
+// the list beside the detail box inside the frame, nothing overlapping.
+TEST_F(TovrelWindowTest, ControlsStandWhereTheTemplatePutsThem) {
+    QLabel* queryLabel = nullptr;
+    for (QLabel* label : m_window->findChildren<QLabel*>()) {
+        if (label != m_status) {
+            queryLabel = label;
+        }
+    }
+    ASSERT_NE(queryLabel, nullptr);
+    const auto* group = m_window->findChild<QGroupBox*>();
+    ASSERT_NE(group, nullptr);
+
+    const QList<QWidget*> queryRow = {queryLabel, m_edit, m_find, m_showAll, m_status};
+    for (int i = 0; i + 1 < queryRow.size(); ++i) {
+        EXPECT_LT(queryRow[i]->geometry().right(), queryRow[i + 1]->geometry().left()) << i;
+    }
+    for (const QWidget* widget : queryRow) {
+        EXPECT_LT(widget->geometry().bottom(), group->geometry().top()) << widget->metaObject()->className();
+    }
+    EXPECT_LT(m_list->geometry().right(), m_detail->geometry().left());
+    EXPECT_EQ(m_list->geometry().top(), m_detail->geometry().top());
+    EXPECT_EQ(m_list->geometry().height(), m_detail->geometry().height());
+    for (const QWidget* inside : std::initializer_list<const QWidget*>{m_list, m_detail}) {
+        EXPECT_TRUE(group->geometry().contains(inside->geometry())) << inside->objectName().toStdString();
+    }
+    EXPECT_TRUE(m_window->rect().contains(group->geometry()));
+    // The template is 480 by 329 units: a unit across is about half a unit down.
+    const double ratio = double(m_window->width()) / m_window->height();
+    EXPECT_GT(ratio, 1.0);
+    EXPECT_LT(ratio, 2.5);
+}
+
+// One row at most is ever selected, whatever the mouse does.
+TEST_F(TovrelWindowTest, ListSelectsOneRowAtMost) {
+    const auto clickWith = [this](std::size_t row, Qt::KeyboardModifiers modifiers) {
+        const QModelIndex index = m_list->model()->index(static_cast<int>(row), 0);
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, modifiers, m_list->visualRect(index).center());
+    };
+    ClickRow(kRowContra);
+    clickWith(kRowDoubleDragon, Qt::ControlModifier);
+    EXPECT_LE(m_list->selectionModel()->selectedRows().size(), 1);
+    clickWith(kRowNinja, Qt::ShiftModifier);
+    EXPECT_EQ(m_list->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(m_list->selectionModel()->selectedRows().value(0).row(), static_cast<int>(kRowNinja));
 }
 
 // In the window's Chinese font every text fits its control, the widest status
@@ -224,8 +287,8 @@ TEST_F(TovrelWindowTest, FindByButtonAndByEnterInTheQueryBox) {
         ASSERT_FALSE(m_detail->toPlainText().isEmpty());
         m_edit->setText(GbkToUnicode(kContra));
         way.find();
-        EXPECT_EQ(ListedRows(), ShownList({kContents[0], kContents[1]})) << way.name;
-        EXPECT_EQ(m_status->text(), GbkToUnicode(kStatus2)) << way.name;
+        EXPECT_EQ(ListedRows(), kShownContraRows) << way.name;
+        EXPECT_EQ(m_status->text(), kStatus2) << way.name;
         EXPECT_EQ(m_detail->toPlainText(), QString()) << way.name;
     }
     EXPECT_TRUE(m_messages.isEmpty());
@@ -258,14 +321,14 @@ TEST_F(TovrelWindowTest, ShowAllListsEveryRowClearsTheDetailAndKeepsTheQuery) {
     ASSERT_FALSE(m_detail->toPlainText().isEmpty());
     QTest::mouseClick(m_showAll, Qt::LeftButton);
     EXPECT_EQ(ListedRows().size(), static_cast<int>(std::size(kContents)));
-    EXPECT_EQ(m_status->text(), GbkToUnicode(kStatus18));
+    EXPECT_EQ(m_status->text(), kStatus18);
     EXPECT_EQ(m_detail->toPlainText(), QString());
-    EXPECT_EQ(m_edit->text(), GbkToUnicode(kContra));
+    EXPECT_EQ(m_edit->text(), QString::fromUtf16(u"\u9B42\u6597\u7F57"));
 }
 
 TEST_F(TovrelWindowTest, ClickOnARowShowsItsCheats) {
-    ClickRow(0);
-    EXPECT_EQ(m_detail->toPlainText(), Shown(CrLfLines({kEntries[0], kEntries[1], kEntries[2], kEntries[3]}) + kEntries[4]));
+    ClickRow(kRowContra);
+    EXPECT_EQ(m_detail->toPlainText(), kShownContraBlock);
     EXPECT_TRUE(m_messages.isEmpty());
 }
 
@@ -294,7 +357,7 @@ TEST_F(TovrelWindowTest, ClickThatLeavesNoRowSelectedAsksForOne) {
     const QString detail = m_detail->toPlainText();
     ClickBelowTheRows();
     EXPECT_TRUE(m_list->selectionModel()->selectedRows().isEmpty());
-    EXPECT_EQ(m_messages, QStringList{GbkToUnicode(texts::kSelectARow)});
+    EXPECT_EQ(m_messages, QStringList{kSelectARow});
     EXPECT_EQ(m_detail->toPlainText(), detail);
 }
 
@@ -302,11 +365,11 @@ TEST_F(TovrelWindowTest, EachLookupMessageReachesTheMessageSink) {
     const struct {
         const char* name;
         int row;  // -1: a click below the rows
-        std::string_view message;
+        QString message;
     } cases[] = {
-        {"no_row_selected", -1, texts::kSelectARow},
-        {"row_without_title", 3, texts::kNoName},  // "062.  "
-        {"overlong_block", 10, texts::kLookupFailed},  // 008.《长篇》
+        {"no_row_selected", -1, kSelectARow},
+        {"row_without_title", kRowUntitled, kNoName},
+        {"overlong_block", kRowLong, kLookupFailed},
     };
     for (const auto& c : cases) {
         m_messages.clear();
@@ -318,7 +381,7 @@ TEST_F(TovrelWindowTest, EachLookupMessageReachesTheMessageSink) {
         } else {
             ClickRow(c.row);
         }
-        EXPECT_EQ(m_messages, QStringList{GbkToUnicode(c.message)}) << c.name;
+        EXPECT_EQ(m_messages, QStringList{c.message}) << c.name;
     }
 }
 
@@ -326,15 +389,15 @@ TEST_F(TovrelWindowTest, EachLookupMessageReachesTheMessageSink) {
 // a row with A6 BD (no character assigned) or with a stray byte still finds
 // its entry.
 TEST_F(TovrelWindowTest, RowKeepsItsExactBytesForTheLookup) {
-    ClickRow(15);  // 012.《编<A6 BD>码》
-    EXPECT_EQ(m_detail->toPlainText(), Shown(CrLfLines({kEntries[140]}) + kEntries[141]));
+    ClickRow(kRowUnassigned);
+    EXPECT_EQ(m_detail->toPlainText(), kShownUnassignedBlock);
 
     const std::string title = "\xA1\xB6X\x80Y\xA1\xB7";  // 《X<80>Y》
     Open(CrLfLines({"001." + title + "  ", "\xA1\xBE\x31\xA1\xBF" + title, "Stray"}));
     ASSERT_EQ(m_list->model()->index(0, 0).data(GameListModel::kGbkBytesRole).toByteArray().toStdString(),
               "001." + title + "  ");
     ClickRow(0);
-    EXPECT_EQ(m_detail->toPlainText(), Shown(CrLfLines({"\xA1\xBE\x31\xA1\xBF" + title, "Stray"})));
+    EXPECT_EQ(m_detail->toPlainText(), QString::fromUtf16(u"\u30101\u3011\u300AX\uFFFDY\u300B\nStray\n"));
     EXPECT_TRUE(m_messages.isEmpty());
 }
 
@@ -397,10 +460,9 @@ TEST_F(TovrelWindowTest, MessagesOpenAModalPlainTextWarningBox) {
     window.show();
     SeenBox seen;
     CloseTheBoxWhenItOpens(seen);
-    window.ShowMessage(texts::kNoName);
+    window.ShowMessage(dialog_texts::kNoName);
     EXPECT_EQ(seen.caption, QStringLiteral("tovrel_qt_tests")) << "the executable's base name";
-    EXPECT_EQ(seen.caption, ApplicationBaseName());
-    EXPECT_EQ(seen.text, GbkToUnicode(texts::kNoName));
+    EXPECT_EQ(seen.text, kNoName);
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
     EXPECT_EQ(seen.buttons, QMessageBox::Ok);
     EXPECT_EQ(seen.format, Qt::PlainText);

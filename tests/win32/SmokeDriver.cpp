@@ -10,10 +10,12 @@
 #include <cstring>
 #include <string>
 
+#include "dialog/DialogTemplate.h"
+
 namespace {
 
-constexpr int kQueryBox = 1000;
-constexpr int kGameList = 1007;
+constexpr int kQueryBox = IDC_GAME_NAME;
+constexpr int kGameList = IDC_GAME_LIST;
 
 // The main dialog: titled "Tovrel" and holding the game list (a message box
 // shares the title, not the list).

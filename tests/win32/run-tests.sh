@@ -1,23 +1,20 @@
 #!/usr/bin/env bash
 # Builds the Windows programs and runs, under Wine in a fresh prefix, the core
 # test suite (through ctest) and the smoke test of Tovrel.exe.
-# Wine runs the 32-bit build where this machine can execute 32-bit code. Some
-# virtual machines' kernels refuse every 32-bit program; there the same
-# sources are built for 64-bit Windows and tested under 64-bit Wine, and the
-# 32-bit Tovrel.exe is still built (in build-win32/).
+# The machines this runs on execute no 32-bit code at all (their hypervisor
+# refuses it, and Wine's WoW64 mode fails the same way), so the 32-bit
+# Tovrel.exe is built and its file checked here, never started; the same
+# sources are built for 64-bit Windows and tested under 64-bit Wine.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 jobs=$(nproc 2>/dev/null || echo 2)
 
 TOVREL_BUILD_TESTS=ON bash scripts/build-windows.sh build-win32
-if /usr/lib/wine/wine --version >/dev/null 2>&1; then
-  build=build-win32
-else
-  echo "This machine cannot run 32-bit programs: testing the 64-bit build of the same sources." >&2
-  build=build-win64
-  cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-x86_64-w64-mingw32.cmake -DCMAKE_BUILD_TYPE=Release
-  cmake --build "$build" -j"$jobs"
-fi
+bash tests/win32/check-exe.sh build-win32/Tovrel.exe
+
+build=build-win64
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-x86_64-w64-mingw32.cmake -DCMAKE_BUILD_TYPE=Release
+cmake --build "$build" -j"$jobs"
 
 run_dir=$(mktemp -d /tmp/tovrel-wine.XXXXXX)
 export TOVREL_WINEPREFIX=$run_dir/prefix

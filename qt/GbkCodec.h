@@ -7,8 +7,9 @@
 
 #include <QString>
 
-// GBK bytes as Unicode, through Qt's GB18030 decoder (a superset of GBK that
-// maps every two-byte code, assigned or not). A stray byte shows as U+FFFD.
+// GBK bytes as Unicode: split by the core's GBK character rule, each run of
+// whole characters through Qt's GB18030 decoder (a superset of GBK that maps
+// every two-byte code, assigned or not), each stray byte as U+FFFD.
 QString GbkToUnicode(std::string_view bytes);
 
 // Unicode as GBK bytes, through Qt's GB18030 encoder. A character outside

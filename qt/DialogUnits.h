@@ -4,7 +4,8 @@
 
 #include <QFont>
 #include <QRect>
-#include <QSize>
+
+#include "dialog/DialogTemplate.h"
 
 class DialogUnits {
 public:
@@ -13,11 +14,7 @@ public:
     // vertical unit an eighth of the font's height.
     explicit DialogUnits(const QFont& font);
 
-    QRect Rect(int x, int y, int width, int height) const;
-    QSize Size(int width, int height) const;
-
-    int AverageCharWidth() const { return m_averageCharWidth; }
-    int FontHeight() const { return m_fontHeight; }
+    QRect Rect(const dialog_template::Rect& rect) const;
 
 private:
     int ToPixelsX(int units) const;

@@ -1,11 +1,12 @@
-#include "dialog/qt/MessageSink.h"
+#include "qt/MessageSink.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 
+#include "dialog/MessageCaption.h"
+
 QString ApplicationBaseName() {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return QString::fromStdString(MessageCaption(QCoreApplication::applicationFilePath().toStdString()));
 }
 
 void ShowWarningBox(QWidget* parent, const QString& text) {

@@ -1,9 +1,9 @@
-#include "dialog/qt/GameListModel.h"
+#include "qt/GameListModel.h"
 
 #include <QByteArray>
 
-#include "dialog/qt/GbkCodec.h"
-#include "dialog/WindowTexts.h"
+#include "qt/GbkCodec.h"
+#include "dialog/DialogTexts.h"
 
 GameListModel::GameListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -47,7 +47,7 @@ QVariant GameListModel::headerData(int section, Qt::Orientation orientation, int
     }
     switch (role) {
     case Qt::DisplayRole:
-        return GbkToUnicode(window_texts::kGameNameColumn);
+        return GbkToUnicode(dialog_texts::kGameNameColumn);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     default:

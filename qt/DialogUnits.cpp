@@ -1,4 +1,4 @@
-#include "dialog/qt/DialogUnits.h"
+#include "qt/DialogUnits.h"
 
 #include <QFontMetrics>
 #include <QString>
@@ -21,11 +21,9 @@ int DialogUnits::ToPixelsX(int units) const { return MulDiv(units, m_averageChar
 
 int DialogUnits::ToPixelsY(int units) const { return MulDiv(units, m_fontHeight, 8); }
 
-QRect DialogUnits::Rect(int x, int y, int width, int height) const {
+QRect DialogUnits::Rect(const dialog_template::Rect& rect) const {
     // Both edges are mapped, so neighbouring controls never overlap by rounding.
-    const int left = ToPixelsX(x);
-    const int top = ToPixelsY(y);
-    return QRect(left, top, ToPixelsX(x + width) - left, ToPixelsY(y + height) - top);
+    const int left = ToPixelsX(rect.x);
+    const int top = ToPixelsY(rect.y);
+    return QRect(left, top, ToPixelsX(rect.x + rect.width) - left, ToPixelsY(rect.y + rect.height) - top);
 }
-
-QSize DialogUnits::Size(int width, int height) const { return QSize(ToPixelsX(width), ToPixelsY(height)); }

@@ -10,7 +10,7 @@
 
 #include "dialog/FrontEnd.h"
 #include "dialog/TovrelDlg.h"
-#include "dialog/qt/MessageSink.h"
+#include "qt/MessageSink.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,9 +1,9 @@
-#include "app/TovrelApp.h"
+#include "qt/TovrelApp.h"
 
 #include <QApplication>
 
-#include "dialog/qt/ApplicationIcon.h"
-#include "dialog/qt/TovrelWindow.h"
+#include "qt/ApplicationIcon.h"
+#include "qt/TovrelWindow.h"
 
 CTovrelApp::CTovrelApp(int& argc, char** argv) : m_argc(argc), m_argv(argv) {}
 

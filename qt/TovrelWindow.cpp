@@ -1,4 +1,4 @@
-#include "dialog/qt/TovrelWindow.h"
+#include "qt/TovrelWindow.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -11,29 +11,38 @@
 #include <QScreen>
 
 #include "cheatlist/EmbeddedCheatList.h"
-#include "dialog/qt/ApplicationIcon.h"
-#include "dialog/qt/ChineseFont.h"
-#include "dialog/qt/DialogUnits.h"
-#include "dialog/qt/GameListModel.h"
-#include "dialog/qt/GameListView.h"
-#include "dialog/qt/GbkCodec.h"
-#include "dialog/WindowTexts.h"
+#include "qt/ApplicationIcon.h"
+#include "qt/ChineseFont.h"
+#include "qt/DialogUnits.h"
+#include "qt/GameListModel.h"
+#include "qt/GameListView.h"
+#include "qt/GbkCodec.h"
+#include "dialog/DialogTemplate.h"
+#include "dialog/DialogTexts.h"
+#include "dialog/LineEnds.h"
 
 namespace {
 
-constexpr int kFontPointSize = 9;
-constexpr int kGameColumnWidth = 240;
+using dialog_template::Control;
 
-QLabel* CreatePlainLabel(std::string_view text, Qt::Alignment alignment, QWidget* parent) {
-    auto* label = new QLabel(GbkToUnicode(text), parent);
+bool Has(const Control& control, dialog_template::Style style) { return (control.styles & style) != 0; }
+
+QLabel* CreatePlainLabel(const Control& control, QWidget* parent) {
+    auto* label = new QLabel(GbkToUnicode(control.text), parent);
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(alignment);
+    Qt::Alignment alignment = Qt::AlignLeft;
+    if (Has(control, dialog_template::kCentred)) {
+        alignment = Qt::AlignHCenter;
+    } else if (Has(control, dialog_template::kRightAligned)) {
+        alignment = Qt::AlignRight;
+    }
+    label->setAlignment(alignment | Qt::AlignTop);
     return label;
 }
 
 // No button is a default button: Enter never presses one.
-QPushButton* CreatePushButton(std::string_view text, QWidget* parent) {
-    auto* button = new QPushButton(GbkToUnicode(text), parent);
+QPushButton* CreatePushButton(const Control& control, QWidget* parent) {
+    auto* button = new QPushButton(GbkToUnicode(control.text), parent);
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
@@ -45,13 +54,13 @@ TovrelWindow::TovrelWindow(std::string_view document, MessageSink messageSink)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_messageSink(std::move(messageSink)),
-      m_dialog(*this, document) {
+      m_dialog(*this, std::string(document)) {
     if (!m_messageSink) {
         m_messageSink = [this](const QString& text) { ShowWarningBox(this, text); };
     }
-    setWindowTitle(GbkToUnicode(window_texts::kCaption));
+    setWindowTitle(GbkToUnicode(dialog_texts::kCaption));
     setWindowIcon(ApplicationIcon());
-    setFont(SimplifiedChineseFont(kFontPointSize));
+    setFont(SimplifiedChineseFont(dialog_template::kFontPointSize));
     CreateControls();
     PlaceControls();
     ConnectEvents();
@@ -64,52 +73,57 @@ TovrelWindow::TovrelWindow(MessageSink messageSink) : TovrelWindow(EmbeddedCheat
 
 TovrelWindow::~TovrelWindow() { CloseOnce(); }
 
-// Created in the dialog's tab order; the group box comes last and sits
-// beneath the others, as a frame only.
+// Created in the dialog's tab order, with the template's texts and styles; the
+// group box comes last and sits beneath the others, as a frame only.
 void TovrelWindow::CreateControls() {
-    m_labelQuery = CreatePlainLabel(window_texts::kQueryLabel, Qt::AlignHCenter | Qt::AlignTop, this);
+    m_labelQuery = CreatePlainLabel(dialog_template::kQueryLabel, this);
 
     m_editGameName = new QLineEdit(this);
     m_editGameName->setObjectName(QStringLiteral("IDC_GAME_NAME"));
 
-    m_buttonFind = CreatePushButton(window_texts::kFind, this);
+    m_buttonFind = CreatePushButton(dialog_template::kFind, this);
     m_buttonFind->setObjectName(QStringLiteral("IDC_FIND"));
 
     m_listGames = new GameListView(this);
     m_listGames->setObjectName(QStringLiteral("IDC_GAME_LIST"));
     m_gameRows = new GameListModel(m_listGames);
     m_listGames->setModel(m_gameRows);
-    m_listGames->horizontalHeader()->resizeSection(0, kGameColumnWidth);
+    m_listGames->setSelectionMode(Has(dialog_template::kGameList, dialog_template::kSingleSelection)
+                                      ? QAbstractItemView::SingleSelection
+                                      : QAbstractItemView::ExtendedSelection);
+    m_listGames->horizontalHeader()->resizeSection(0, dialog_template::kGameColumnWidth);
 
     m_textCheats = new QPlainTextEdit(this);
     m_textCheats->setObjectName(QStringLiteral("IDC_CHEAT_TEXT"));
-    m_textCheats->setReadOnly(true);
+    m_textCheats->setReadOnly(Has(dialog_template::kCheatText, dialog_template::kReadOnly));
     m_textCheats->setTabChangesFocus(true);
-    m_textCheats->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_textCheats->setVerticalScrollBarPolicy(Has(dialog_template::kCheatText, dialog_template::kVerticalScrollBar)
+                                                 ? Qt::ScrollBarAlwaysOn
+                                                 : Qt::ScrollBarAsNeeded);
     m_textCheats->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
-    m_buttonShowAll = CreatePushButton(window_texts::kShowAll, this);
+    m_buttonShowAll = CreatePushButton(dialog_template::kShowAll, this);
     m_buttonShowAll->setObjectName(QStringLiteral("IDC_SHOW_ALL"));
 
-    m_labelStatus = CreatePlainLabel(window_texts::kLoading, Qt::AlignRight | Qt::AlignTop, this);
+    m_labelStatus = CreatePlainLabel(dialog_template::kStatus, this);
     m_labelStatus->setObjectName(QStringLiteral("IDC_STATUS"));
 
-    m_groupGames = new QGroupBox(GbkToUnicode(window_texts::kGameListGroup), this);
+    m_groupGames = new QGroupBox(GbkToUnicode(dialog_template::kGameListGroup.text), this);
     m_groupGames->lower();
 }
 
 // The dialog's template, in dialog units of the dialog's font.
 void TovrelWindow::PlaceControls() {
     const DialogUnits units(font());
-    m_labelQuery->setGeometry(units.Rect(8, 10, 51, 8));
-    m_editGameName->setGeometry(units.Rect(60, 8, 99, 14));
-    m_buttonFind->setGeometry(units.Rect(170, 7, 48, 17));
-    m_listGames->setGeometry(units.Rect(13, 42, 145, 273));
-    m_textCheats->setGeometry(units.Rect(169, 42, 300, 273));
-    m_buttonShowAll->setGeometry(units.Rect(225, 7, 48, 17));
-    m_labelStatus->setGeometry(units.Rect(274, 11, 72, 11));
-    m_groupGames->setGeometry(units.Rect(8, 29, 465, 293));
-    setFixedSize(units.Size(480, 329));
+    m_labelQuery->setGeometry(units.Rect(dialog_template::kQueryLabel.rect));
+    m_editGameName->setGeometry(units.Rect(dialog_template::kGameName.rect));
+    m_buttonFind->setGeometry(units.Rect(dialog_template::kFind.rect));
+    m_listGames->setGeometry(units.Rect(dialog_template::kGameList.rect));
+    m_textCheats->setGeometry(units.Rect(dialog_template::kCheatText.rect));
+    m_buttonShowAll->setGeometry(units.Rect(dialog_template::kShowAll.rect));
+    m_labelStatus->setGeometry(units.Rect(dialog_template::kStatus.rect));
+    m_groupGames->setGeometry(units.Rect(dialog_template::kGameListGroup.rect));
+    setFixedSize(units.Rect(dialog_template::kDialog).size());
 }
 
 void TovrelWindow::ConnectEvents() {
@@ -129,23 +143,18 @@ void TovrelWindow::CentreOnPrimaryScreen() {
     move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
-// Enter runs Find when the query box has the focus and does nothing anywhere
-// else; Escape does nothing. Neither ever ends the dialog.
 void TovrelWindow::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (focusWidget() == m_editGameName) {
-            m_dialog.OnBnClickedFind();
-        }
-        event->accept();
-        return;
-    case Qt::Key_Escape:
-        event->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
+    DialogKey key = DialogKey::Other;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        key = DialogKey::Enter;
+    } else if (event->key() == Qt::Key_Escape) {
+        key = DialogKey::Escape;
     }
+    if (m_dialog.PreTranslateMessage(key, focusWidget() == m_editGameName)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TovrelWindow::done(int result) {
@@ -170,12 +179,7 @@ void TovrelWindow::SetStatusText(std::string_view text) { m_labelStatus->setText
 
 std::string TovrelWindow::QueryText() const { return UnicodeToGbk(m_editGameName->text()); }
 
-// Lines end in CR LF; the text box breaks lines at LF alone and would show
-// the CR as a second break.
-void TovrelWindow::SetDetailText(std::string_view text) {
-    QString shown = GbkToUnicode(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    m_textCheats->setPlainText(shown);
-}
+// The text box breaks lines at LF alone.
+void TovrelWindow::SetDetailText(std::string_view text) { m_textCheats->setPlainText(GbkToUnicode(LfLineEnds(text))); }
 
 void TovrelWindow::ShowMessage(std::string_view text) { m_messageSink(GbkToUnicode(text)); }

@@ -1,4 +1,4 @@
-#include "dialog/qt/ApplicationIcon.h"
+#include "qt/ApplicationIcon.h"
 
 #include <QString>
 

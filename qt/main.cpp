@@ -1,4 +1,4 @@
-#include "app/TovrelApp.h"
+#include "qt/TovrelApp.h"
 
 int main(int argc, char** argv) {
     CTovrelApp application(argc, argv);

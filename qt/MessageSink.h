@@ -12,7 +12,7 @@ class QWidget;
 // has read it.
 using MessageSink = std::function<void(const QString& text)>;
 
-// The executable's file name without its extension: the messages' caption.
+// The messages' caption, from the executable's path (MessageCaption).
 QString ApplicationBaseName();
 
 // Shows `text` in a modal box over `parent`: warning icon, one OK button,
