@@ -12,7 +12,8 @@
 // The toneless pinyin spellings of a character as syllable numbers, in the
 // order of their spellings (传 gives chuan and zhuan; 绿 lu and lv, ü being
 // typed as v); empty for any code that is no Han character of GBK.
-std::span<const std::uint16_t> SyllablesOf(std::uint16_t gbk);
+// Inline: the loose search asks for every character of every title row.
+inline std::span<const std::uint16_t> SyllablesOf(std::uint16_t gbk);
 
 // The spelling of a syllable number that SyllablesOf gave ("dou").
 std::string_view SyllableText(std::uint16_t syllable);
@@ -36,3 +37,15 @@ extern const std::size_t kTraditionalCount;
 extern const std::uint16_t kTraditionalCode[];
 extern const std::uint16_t kSimplifiedCode[];
 }  // namespace han_tables
+
+inline std::span<const std::uint16_t> SyllablesOf(std::uint16_t gbk) {
+    constexpr unsigned kLeadFirst = 0x81, kLeadLast = 0xFE, kTrailFirst = 0x40, kTrailLast = 0xFE;
+    const unsigned lead = gbk >> 8;
+    const unsigned trail = gbk & 0xFF;
+    if (lead < kLeadFirst || lead > kLeadLast || trail < kTrailFirst || trail > kTrailLast) {
+        return {};
+    }
+    const unsigned slot = (lead - kLeadFirst) * (kTrailLast - kTrailFirst + 1) + (trail - kTrailFirst);
+    return {han_tables::kReadingSyllable + han_tables::kReadingStart[slot],
+            han_tables::kReadingSyllable + han_tables::kReadingStart[slot + 1]};
+}

@@ -1,7 +1,9 @@
 #include "cheatlist/LooseSearch.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "cheatlist/CheatLookup.h"
 #include "cheatlist/GbkText.h"
@@ -25,12 +27,14 @@ constexpr char16_t kFullWidthToAscii = 0xA3A1 - 0x21;
 bool IsAsciiLetter(char16_t unit) { return (unit >= 'a' && unit <= 'z') || (unit >= 'A' && unit <= 'Z'); }
 bool IsAsciiDigit(char16_t unit) { return unit >= '0' && unit <= '9'; }
 
-FoldedText Fold(std::string_view text, bool simplify) {
-    FoldedText folded;
-    folded.reserve(text.size());
+// Folds `text` into `folded`, whose room is kept from line to line.
+void Fold(std::string_view text, bool simplify, FoldedText& folded) {
+    folded.resize(text.size());
+    std::size_t size = 0;
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = GbkCharacterLength(text, at);
         auto unit = static_cast<char16_t>(static_cast<unsigned char>(text[at]));
+        // An ASCII byte is a character of its own; the call is for the others.
+        const std::size_t length = unit < 0x80 ? 1 : GbkCharacterLength(text, at);
         if (length == 2) {
             unit = static_cast<char16_t>(unit << 8 | static_cast<unsigned char>(text[at + 1]));
             if (unit >= kFullWidthFirst && unit <= kFullWidthLast) {
@@ -41,105 +45,139 @@ FoldedText Fold(std::string_view text, bool simplify) {
         }
         at += length;
         if (IsAsciiLetter(unit)) {
-            folded.push_back(static_cast<char16_t>(unit | 0x20));
+            folded[size++] = static_cast<char16_t>(unit | 0x20);
         } else if (IsAsciiDigit(unit) || unit >= 0x80) {
-            folded.push_back(unit);
+            folded[size++] = unit;
         }
         // Blanks, ASCII punctuation and control bytes fold away.
     }
-    return folded;
+    folded.resize(size);
 }
 
-// Whether the query spells a run of a title's characters in pinyin. Scanning
-// the title once, it keeps the query positions that the characters so far
-// reach: after whole syllables only, and after initials (which may follow
-// whole syllables but not precede them).
+// Whether the query spells a run of a title's characters in pinyin. Sets of
+// query positions are bit masks (bit p: the query's first p units are
+// spelled), so each character of a title costs a few masks per reading;
+// a query of more than 63 units is never pinyin.
 class PinyinMatch {
 public:
-    explicit PinyinMatch(FoldedText query) : m_query(std::move(query)) {}
+    static constexpr std::size_t kLongest = 63;
 
-    bool In(const FoldedText& title) {
-        m_whole.clear();
-        m_initials.clear();
+    explicit PinyinMatch(const FoldedText& query) : m_size(query.size()) {
+        // Only a query with letters can be pinyin; any other is a plain part of a row.
+        if (m_size > kLongest || std::none_of(query.begin(), query.end(), IsAsciiLetter)) {
+            return;
+        }
+        for (std::size_t at = 0; at < m_size; ++at) {
+            const char16_t unit = query[at];
+            if (unit < 0x80) {
+                m_ascii[unit] |= Bit(at);
+            } else {
+                m_others.push_back({unit, Bit(at)});
+            }
+        }
+        // Where each syllable, and each of its initials, is spelled in the query.
+        m_syllables.resize(han_tables::kSyllableCount);
+        for (std::uint16_t syllable = 0; syllable < han_tables::kSyllableCount; ++syllable) {
+            const std::string_view letters = SyllableText(syllable);
+            Spelled& spelled = m_syllables[syllable];
+            spelled.length = static_cast<unsigned>(letters.size());
+            const bool twoLetterInitial = letters.size() > 2 && letters[1] == 'h' &&
+                                          (letters[0] == 'z' || letters[0] == 'c' || letters[0] == 's');
+            for (std::size_t at = 0; at < m_size; ++at) {
+                spelled.whole |= SpellsAt(query, at, letters) ? Bit(at) : 0;
+                spelled.initial |= SpellsAt(query, at, letters.substr(0, 1)) ? Bit(at) : 0;
+                spelled.twoLetterInitial |= twoLetterInitial && SpellsAt(query, at, letters.substr(0, 2)) ? Bit(at) : 0;
+            }
+        }
+    }
+
+    bool In(const FoldedText& title) const {
+        if (m_syllables.empty()) {
+            return false;
+        }
+        const std::uint64_t done = Bit(m_size);
+        std::uint64_t whole = 0;     // reached by whole syllables only
+        std::uint64_t initials = 0;  // reached with initials last
         for (const char16_t unit : title) {
             const std::span<const std::uint16_t> syllables = SyllablesOf(unit);
             // Other signs (《, 、, Ⅱ) part the names of a row: no run crosses them.
             if (syllables.empty() && !IsAsciiLetter(unit) && !IsAsciiDigit(unit)) {
-                m_whole.clear();
-                m_initials.clear();
+                whole = initials = 0;
                 continue;
             }
-            // A run may begin at any character.
-            Add(m_whole, 0);
-            m_nextWhole.clear();
-            m_nextInitials.clear();
-            for (const std::size_t at : m_whole) {
-                Step(unit, syllables, at, false, m_nextWhole);
-                Step(unit, syllables, at, true, m_nextInitials);
+            // A run may begin at any character; initials may follow whole
+            // syllables, never precede them.
+            const std::uint64_t fromWhole = whole | Bit(0);
+            const std::uint64_t fromAny = fromWhole | initials;
+            // A letter, a digit, or the very character typed stands for itself.
+            const std::uint64_t itself = Itself(unit);
+            std::uint64_t nextWhole = (fromWhole & itself) << 1;
+            std::uint64_t nextInitials = (fromAny & itself) << 1;
+            for (const std::uint16_t syllable : syllables) {
+                const Spelled& spelled = m_syllables[syllable];
+                nextWhole |= (fromWhole & spelled.whole) << spelled.length;
+                nextInitials |= (fromAny & spelled.initial) << 1 | (fromAny & spelled.twoLetterInitial) << 2;
             }
-            for (const std::size_t at : m_initials) {
-                Step(unit, syllables, at, true, m_nextInitials);
-            }
-            if (Holds(m_nextWhole, m_query.size()) || Holds(m_nextInitials, m_query.size())) {
+            if ((nextWhole | nextInitials) & done) {
                 return true;
             }
-            m_whole.swap(m_nextWhole);
-            m_initials.swap(m_nextInitials);
+            whole = nextWhole;
+            initials = nextInitials;
         }
         return false;
     }
 
 private:
-    static bool Holds(const std::vector<std::size_t>& positions, std::size_t at) {
-        return std::find(positions.begin(), positions.end(), at) != positions.end();
-    }
-    static void Add(std::vector<std::size_t>& positions, std::size_t at) {
-        if (!Holds(positions, at)) {
-            positions.push_back(at);
-        }
-    }
+    struct Spelled {
+        unsigned length = 0;
+        std::uint64_t whole = 0;
+        std::uint64_t initial = 0;
+        std::uint64_t twoLetterInitial = 0;
+    };
 
-    bool SpellsAt(std::size_t at, std::string_view letters) const {
-        return m_query.size() - at >= letters.size() &&
-               std::equal(letters.begin(), letters.end(), m_query.begin() + static_cast<std::ptrdiff_t>(at),
+    static constexpr std::uint64_t Bit(std::size_t at) { return std::uint64_t{1} << at; }
+
+    static bool SpellsAt(const FoldedText& query, std::size_t at, std::string_view letters) {
+        return query.size() - at >= letters.size() &&
+               std::equal(letters.begin(), letters.end(), query.begin() + static_cast<std::ptrdiff_t>(at),
                           [](char letter, char16_t unit) { return unit == static_cast<unsigned char>(letter); });
     }
 
-    // Adds where the query goes on after `unit` spelled from `at`: by a whole
-    // syllable, or by an initial (its first letter, or zh, ch, sh).
-    void Step(char16_t unit, std::span<const std::uint16_t> syllables, std::size_t at, bool initial,
-              std::vector<std::size_t>& reached) const {
-        // A letter, a digit, or the very character typed, stands for itself.
-        if (at < m_query.size() && m_query[at] == unit) {
-            Add(reached, at + 1);
+    std::uint64_t Itself(char16_t unit) const {
+        if (unit < 0x80) {
+            return m_ascii[unit];
         }
-        for (const std::uint16_t syllable : syllables) {
-            std::string_view letters = SyllableText(syllable);
-            if (initial) {
-                const bool twoLetters = letters.size() > 2 && letters[1] == 'h' &&
-                                        (letters[0] == 'z' || letters[0] == 'c' || letters[0] == 's');
-                if (twoLetters && SpellsAt(at, letters.substr(0, 2))) {
-                    Add(reached, at + 2);
-                }
-                letters = letters.substr(0, 1);
-            }
-            if (SpellsAt(at, letters)) {
-                Add(reached, at + letters.size());
-            }
+        std::uint64_t positions = 0;
+        for (const auto& [other, bit] : m_others) {
+            positions |= other == unit ? bit : 0;
         }
+        return positions;
     }
 
-    FoldedText m_query;
-    std::vector<std::size_t> m_whole;
-    std::vector<std::size_t> m_initials;
-    std::vector<std::size_t> m_nextWhole;
-    std::vector<std::size_t> m_nextInitials;
+    std::size_t m_size;
+    std::array<std::uint64_t, 0x80> m_ascii{};
+    std::vector<std::pair<char16_t, std::uint64_t>> m_others;
+    std::vector<Spelled> m_syllables;
 };
 
-// Whether `line` holds 《 as a character. The byte search first is cheap and
-// rules out almost every line of the entries.
-bool HoldsTitleOpen(std::string_view line) {
-    return line.find(markers::kTitleOpen) != std::string_view::npos && ContainsGbk(line, markers::kTitleOpen);
+// Whether `line` holds `marker` as a character. A plain byte search first is
+// cheap and rules out almost every line that does not.
+bool HoldsMarker(std::string_view line, std::string_view marker) {
+    const char* const end = line.data() + line.size();
+    for (const char* at = line.data(); end - at >= static_cast<std::ptrdiff_t>(marker.size()); ++at) {
+        at = static_cast<const char*>(std::memchr(at, marker.front(), static_cast<std::size_t>(end - at)));
+        if (at == nullptr || end - at < static_cast<std::ptrdiff_t>(marker.size())) {
+            return false;
+        }
+        std::size_t same = 1;
+        while (same < marker.size() && at[same] == marker[same]) {
+            ++same;
+        }
+        if (same == marker.size()) {
+            return ContainsGbk(line, marker);
+        }
+    }
+    return false;
 }
 
 // An entry's header without its number: from its 《 on, without the blanks
@@ -153,65 +191,93 @@ std::string TitleOfHeader(std::string_view header) {
     return {};
 }
 
-struct TitleRow {
-    std::string text;
-    bool matches = false;
+// False when `line` cannot fold to text holding `first`, a folded unit: a
+// letter needs its byte in either case or a full-width form (lead byte A3).
+// Most Latin title lines are ruled out by a byte search or two.
+bool MayHold(std::string_view line, char16_t first) {
+    if (!IsAsciiLetter(first) && !IsAsciiDigit(first)) {
+        return true;
+    }
+    const auto holds = [line](char16_t byte) { return line.find(static_cast<char>(byte)) != std::string_view::npos; };
+    return holds(first) || (IsAsciiLetter(first) && holds(first ^ 0x20)) || holds(0xA3);
+}
+
+// The title rows of the table of contents, in one buffer: a large list
+// costs no allocation per row.
+class TitleRows {
+public:
+    void Add(std::string_view row, bool matches) {
+        m_rows.push_back({m_text.size(), row.size(), matches});
+        m_text.append(row);
+    }
+    std::size_t Size() const { return m_rows.size(); }
+    std::string_view Text(std::size_t row) const { return std::string_view(m_text).substr(m_rows[row].start, m_rows[row].length); }
+    bool Matches(std::size_t row) const { return m_rows[row].matches; }
+
+private:
+    struct Row {
+        std::size_t start;
+        std::size_t length;
+        bool matches;
+    };
+    std::string m_text;
+    std::vector<Row> m_rows;
 };
 
 }  // namespace
 
 std::vector<std::string> ReadLooselyMatchingRows(std::string_view query) {
-    const FoldedText folded = Fold(query, true);
+    FoldedText folded;
+    Fold(query, true, folded);
     if (folded.empty()) {
         return {};
     }
-    // Only a query with letters can be pinyin; any other is a plain part of the row.
-    const bool mayBePinyin = std::any_of(folded.begin(), folded.end(), IsAsciiLetter);
-    PinyinMatch pinyin(folded);
+    const PinyinMatch pinyin(folded);
 
-    std::vector<TitleRow> titleRows;
+    TitleRows titleRows;
+    FoldedText foldedLine;
     LineReader reader(kListFileName);
     std::string line;
     bool separatorSeen = false;
     while (reader.Next(line)) {
-        if (ContainsGbk(line, markers::kSeparator)) {
+        if (HoldsMarker(line, markers::kSeparator)) {
             separatorSeen = true;
             break;
         }
         if (!ContainsGbk(line, markers::kTitleRow)) {
             continue;
         }
-        const FoldedText row = Fold(line, false);
-        const bool matches = row.find(folded) != FoldedText::npos || (mayBePinyin && pinyin.In(row));
-        titleRows.push_back({std::move(line), matches});
+        Fold(line, false, foldedLine);
+        titleRows.Add(line, foldedLine.find(folded) != FoldedText::npos || pinyin.In(foldedLine));
     }
 
     // The separator line is the first entry's header. The line right after a
     // header, unless it is a header itself, is the entry's Latin title line.
     std::vector<std::string> titlesByLatinLine;
     if (separatorSeen) {
-        std::string header = std::move(line);
+        std::string header = line;
         while (reader.Next(line)) {
-            const bool isHeader = HoldsTitleOpen(line);
-            if (!header.empty() && !isHeader && Fold(line, false).find(folded) != FoldedText::npos) {
-                titlesByLatinLine.push_back(TitleOfHeader(header));
+            const bool isHeader = HoldsMarker(line, markers::kTitleOpen);
+            if (!header.empty() && !isHeader && MayHold(line, folded.front())) {
+                Fold(line, false, foldedLine);
+                if (foldedLine.find(folded) != FoldedText::npos) {
+                    titlesByLatinLine.push_back(TitleOfHeader(header));
+                }
             }
             header.clear();
             if (isHeader) {
-                header.swap(line);
+                header = line;
             }
         }
     }
 
     std::vector<std::string> rows;
-    for (TitleRow& row : titleRows) {
-        if (!row.matches && !titlesByLatinLine.empty()) {
-            const std::string name = TrimSpaces(NameOfRow(row.text));
-            row.matches = std::find(titlesByLatinLine.begin(), titlesByLatinLine.end(), name) !=
-                          titlesByLatinLine.end();
-        }
-        if (row.matches) {
-            rows.push_back(std::move(row.text));
+    for (std::size_t row = 0; row < titleRows.Size(); ++row) {
+        const std::string_view text = titleRows.Text(row);
+        if (titleRows.Matches(row) ||
+            (!titlesByLatinLine.empty() && std::find(titlesByLatinLine.begin(), titlesByLatinLine.end(),
+                                                     TrimSpaces(NameOfRow(text))) != titlesByLatinLine.end())) {
+            rows.emplace_back(text);
         }
     }
     return rows;
