@@ -3,6 +3,7 @@
 #include "cheatlist/CheatLookup.h"
 #include "cheatlist/EmbeddedCheatList.h"
 #include "cheatlist/GameList.h"
+#include "cheatlist/LooseSearch.h"
 #include "cheatlist/WorkingCopy.h"
 #include "dialog/DialogTexts.h"
 
@@ -67,7 +68,13 @@ void CTovrelDlg::LoadAllGames() {
 
 void CTovrelDlg::SearchGames(const std::string& query) {
     EnsureListFile(m_document);
-    ShowRows(ReadMatchingRows(query));
+    std::vector<std::string> rows = ReadMatchingRows(query);
+    // Only a search that found nothing tries again loosely, so whatever the
+    // plain search finds is listed exactly as before.
+    if (rows.empty()) {
+        rows = ReadLooselyMatchingRows(query);
+    }
+    ShowRows(rows);
 }
 
 void CTovrelDlg::ShowCheats(std::string_view name) {

@@ -20,7 +20,9 @@ public:
 
     // Ensures the working copy and lists every game.
     void OnInitDialog();
-    // Clears the detail box and lists the title rows that hold the query.
+    // Clears the detail box and lists the title rows that hold the query, or,
+    // when none does, those that match it loosely (pinyin, Traditional
+    // characters, Latin titles).
     void OnBnClickedFind();
     // Clears the detail box and lists every game again; the query stays.
     void OnBnClickedShowAll();

@@ -15,6 +15,9 @@ windows=(cmake make python3 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix 
 # code), a virtual display with input and a screen grabber, the locale data
 # for the Chinese locale, a Chinese font, and the tools of the smoke test.
 windows_test=(wine wine32:i386 wine64 xvfb xdotool imagemagick locales fonts-noto-cjk xxd)
+# unicode-data: the Unihan files that the loose search's tables are made from.
+packages+=(unicode-data)
+windows+=(unicode-data)
 case "${1:-test}" in
   run) ;;
   test) packages+=(libgtest-dev "${windows[@]}" "${windows_test[@]}") ;;

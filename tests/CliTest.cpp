@@ -161,6 +161,24 @@ TEST_F(CliTest, ListAndFindPrintRowsAndTheCount) {
     EXPECT_EQ(ReadBytes("TovrelList.txt"), FixtureList()) << "a working copy found in place stays";
 }
 
+// A query that no row holds goes on to the loose search, as in the window.
+TEST_F(CliTest, FindWithoutAPlainMatchPrintsTheLooseSearchsRows) {
+    const struct {
+        const char* kind;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"pinyin initials", {"find", "hdl"}},
+        {"Latin title line", {"find", "contra"}},
+        {"Traditional characters, read from UTF-8", {"find", "\xE9\xAD\x82\xE9\xAC\xA5\xE7\xBE\x85" /* 魂鬥羅 */}},
+    };
+    for (const auto& c : cases) {
+        const CliResult run = RunCli(c.args);
+        EXPECT_EQ(run.status, 0) << c.kind;
+        EXPECT_EQ(run.out, Utf8(LfLines({kContents[kRowContra], kContents[kRowSuperContra]}))) << c.kind;
+        EXPECT_EQ(run.err, Utf8(Status(2))) << c.kind;
+    }
+}
+
 TEST_F(CliTest, ShowByNumberAndByQuery) {
     const std::string contraGbk = EntryLinesThrough(kEntryContra, kEntrySuperContra - 1);
     for (const char* row : {"1", "001", "0001"}) {

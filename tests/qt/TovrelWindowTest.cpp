@@ -294,6 +294,19 @@ TEST_F(TovrelWindowTest, FindByButtonAndByEnterInTheQueryBox) {
     EXPECT_TRUE(m_messages.isEmpty());
 }
 
+// As a player types them: Traditional characters and full-width pinyin
+// initials go to the search as GBK, and the loose search finds the game.
+TEST_F(TovrelWindowTest, FindByTraditionalCharactersAndFullWidthInitials) {
+    const QString typed[] = {QStringLiteral(u"\u9B42\u9B25\u7F85") /* 魂鬥羅 */,
+                             QStringLiteral(u"\uFF48\uFF44\uFF4C") /* ｈｄｌ */};
+    for (const QString& query : typed) {
+        m_edit->setText(query);
+        m_find->click();
+        EXPECT_EQ(ListedRows(), kShownContraRows) << query.toStdString();
+        EXPECT_EQ(m_status->text(), kStatus2) << query.toStdString();
+    }
+}
+
 // Enter anywhere but the query box, and Escape anywhere, do nothing: no
 // search, no pressed button, and the dialog stays open.
 TEST_F(TovrelWindowTest, EnterOutsideTheQueryBoxAndEscapeDoNothing) {

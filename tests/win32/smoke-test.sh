@@ -71,6 +71,17 @@ expected_rows=$(iconv -f GBK -t UTF-8 "$work/embedded" | sed '/【1】/,$d' | gr
 wait_for 20 test "$(drive rows)" = "$expected_rows" || fail "the search listed $(drive rows) rows, not $expected_rows"
 [ "$(drive text 1009)" = "$(gbk_hex "共找到 $expected_rows 项结果")" ] || fail "the status does not count the found rows"
 
+echo "searching for hundouluo, the pinyin of 魂斗罗, after a search that lists nothing"
+drive set-query "$(gbk_hex xyzzy)"
+drive enter-in-query
+wait_for 20 test "$(drive rows)" = 0 || fail "the search for xyzzy listed $(drive rows) rows"
+drive set-query "$(gbk_hex hundouluo)"
+drive enter-in-query
+wait_for 20 test "$(drive rows)" = "$expected_rows" || fail "the loose search listed $(drive rows) rows, not $expected_rows"
+drive set-query "$(gbk_hex 魂斗罗)"
+drive enter-in-query
+wait_for 20 test "$(drive rows)" = "$expected_rows" || fail "the search for 魂斗罗 again listed $(drive rows) rows"
+
 echo "clicking the first row"
 read -r x y < <(drive first-row-point)
 xdotool mousemove "$x" "$y" click 1

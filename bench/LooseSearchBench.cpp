@@ -1,0 +1,112 @@
+// Speed of the loose search against the plain search it follows, on the
+// shipped list and on a synthetic list of 50,000 games shaped like it (a
+// title of Han characters and other names in each row; a header, a Latin
+// title line, a maker line and three cheats in each entry). The goals: under
+// 5 ms on the shipped list; on the large list, under twice the plain search.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "cheatlist/EmbeddedCheatList.h"
+#include "cheatlist/GameList.h"
+#include "cheatlist/LooseSearch.h"
+#include "cheatlist/WorkingCopy.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLargeList = 50000;
+// A query that nothing matches makes the loose search look at everything.
+constexpr const char* kNothing = "xyzzy";
+constexpr const char* kInitials = "hdl";
+
+// A character of GBK's first level (B0A1 to D7F9: the common characters),
+// chosen by a simple mixing of the game and place numbers.
+std::string HanCharacter(int game, int place) {
+    const unsigned mixed = static_cast<unsigned>(game) * 2654435761u + static_cast<unsigned>(place) * 40503u;
+    const unsigned lead = 0xB0 + (mixed >> 8) % (0xD7 - 0xB0);
+    const unsigned trail = 0xA1 + mixed % (0xFE - 0xA1);
+    return {static_cast<char>(lead), static_cast<char>(trail)};
+}
+
+std::string Name(int game, int salt) {
+    std::string name;
+    for (int place = 0; place < 3 + (game + salt) % 5; ++place) {
+        name += HanCharacter(game, place + salt * 8);
+    }
+    return name;
+}
+
+// 《title》（other name）, as rows and headers write it.
+std::string Title(int game) {
+    return "\xA1\xB6" + Name(game, 0) + "\xA1\xB7\xA3\xA8" + Name(game, 1) + "\xA3\xA9";
+}
+
+void WriteLargeList() {
+    std::ofstream out(kListFileName, std::ios::binary | std::ios::trunc);
+    for (int game = 1; game <= kLargeList; ++game) {
+        out << (game % 1000) << "." << Title(game) << "  \r\n";
+    }
+    for (int game = 1; game <= kLargeList; ++game) {
+        out << "\xA1\xBE" << game << "\xA1\xBF" << Title(game) << "  \r\n"
+            << "Game Number " << game << ": Kaiten no Nazo / Overseas Title " << game << "\r\n"
+            << "MAKER 88.02.09\xC0\xE0\xD0\xCD\xA3\xBA" "ACT\r\n";
+        for (int cheat = 0; cheat < 3; ++cheat) {
+            out << "\xC3\xD8\xBC\xBC" << cheat << "\xA3\xBA\xB1\xEA\xCC\xE2\xBB\xAD\xC3\xE6\xB0\xB4START\xBC\xFC\xA3\xAC"
+                << "\xB5\xC3\xB5\xBD" "30\xCC\xF5\xC3\xFC\xA1\xA3\r\n";
+        }
+    }
+    out << "\r\n";
+}
+
+// Makes a scratch directory current and writes the list asked for into it.
+void Prepare(bool large) {
+    static int prepared = -1;
+    if (prepared == static_cast<int>(large)) {
+        return;
+    }
+    const fs::path directory = fs::temp_directory_path() / "tovrel-loose-bench";
+    fs::create_directories(directory);
+    fs::current_path(directory);
+    fs::remove(kListFileName);
+    if (large) {
+        WriteLargeList();
+    } else {
+        EnsureListFile(EmbeddedCheatList());
+    }
+    prepared = static_cast<int>(large);
+}
+
+void BM_PlainSearch(benchmark::State& state) {
+    Prepare(state.range(0) != 0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadMatchingRows(kNothing));
+    }
+}
+
+void BM_LooseSearchOfNothing(benchmark::State& state) {
+    Prepare(state.range(0) != 0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadLooselyMatchingRows(kNothing));
+    }
+}
+
+void BM_LooseSearchOfInitials(benchmark::State& state) {
+    Prepare(state.range(0) != 0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadLooselyMatchingRows(kInitials));
+    }
+}
+
+// Argument 0: the shipped list; 1: the synthetic list of 50,000 games.
+BENCHMARK(BM_PlainSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LooseSearchOfNothing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LooseSearchOfInitials)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,23 @@
+#pragma once
+// The search's second, looser try, for a query that no title row holds as
+// typed: a player may type a title in Traditional characters, in pinyin or
+// its initials, or by its Latin or overseas name.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The title rows (lines holding ".《") of the working copy's table of
+// contents that match `query` loosely, in file order. Both sides are folded
+// first: full-width ASCII to half-width, Latin letters to lower case, blanks
+// and ASCII punctuation dropped; the query's Traditional characters also
+// become Simplified ones. A row matches when
+//  - the row holds the query (魂鬥羅 finds 《魂斗罗》);
+//  - the pinyin of a run of the row's characters spells the query: whole
+//    syllables, then initials (hundouluo, hdl, hundl; zh, ch and sh count as
+//    initials too); a character with several readings matches by any;
+//  - or the Latin title line of its entry, the line right after the entry's
+//    header, holds the query (megaman2 finds Mega Man 2).
+// A query that folds to nothing (blanks, punctuation) matches no row, and so
+// does a working copy that cannot be read.
+std::vector<std::string> ReadLooselyMatchingRows(std::string_view query);

@@ -1,0 +1,131 @@
+#include "cheatlist/LooseSearch.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "cheatlist/CheatLookup.h"
+#include "cheatlist/WorkingCopy.h"
+#include "dialog/TovrelDlg.h"
+#include "tests/TestSupport.h"
+#include "tests/fixtures/LooseFixture.h"
+
+namespace {
+
+using namespace loose_fixture;
+using Rows = std::vector<std::string>;
+
+std::string LooseList() {
+    std::vector<std::string> lines(std::begin(kContents), std::end(kContents));
+    lines.insert(lines.end(), std::begin(kEntries), std::end(kEntries));
+    return CrLfLines(lines);
+}
+
+class LooseSearchTest : public testing::Test {
+protected:
+    void SetUp() override { WriteBytes(kListFileName, LooseList()); }
+    const ScratchDirectory m_scratch;
+};
+
+TEST_F(LooseSearchTest, FindsTitlesByEveryKindOfName) {
+    const struct {
+        const char* fault;
+        std::string query;
+        std::vector<std::size_t> expected;
+    } cases[] = {
+        // 鬥 and 羅 end in the ASCII bytes Y and _, which must not fold away as punctuation.
+        {"Traditional characters left as typed", "\xBB\xEA\xF4Y\xC1_" /* 魂鬥羅 */, {kContra, kSuperContra}},
+        {"initials not matched", "hdl", {kContra, kSuperContra}},
+        {"capitals not folded", "HDL", {kContra, kSuperContra}},
+        {"full-width letters not folded", "\xA3\xC8\xA3\xC4\xA3\xCC" /* ＨＤＬ */, {kContra, kSuperContra}},
+        {"whole syllables not matched", "hundouluo", {kContra, kSuperContra}},
+        {"blanks between syllables kept", "hun dou luo", {kContra, kSuperContra}},
+        {"whole syllables followed by initials not matched", "hundl", {kContra, kSuperContra}},
+        {"initials taken before whole syllables", "hdluo", {}},
+        {"a run inside a title not found", "longjian", {kNinja}},
+        {"a polyphone only by one reading (chuan)", "rzljc", {kNinja}},
+        {"a polyphone only by one reading (zhuan)", "rzljz", {kNinja}},
+        {"zh not taken as an initial", "rzhljzh", {kNinja}},
+        {"a run crossing from one name to the next", "hongdou", {}},
+        {"the row's own letters not folded", "f1", {kF1}},
+        {"Latin title line not consulted", "contra", {kContra, kSuperContra}},
+        {"overseas title after the slash missed", "megaman2", {kRockman2}},
+        {"blanks and capitals of a Latin title kept", "Mega Man 2", {kRockman2}},
+        {"punctuation of a Latin title kept", "Dr. Wily", {kRockman2}},
+        {"a body line taken for the Latin title", "megaman3", {}},
+        {"the next header taken for the Latin title of an empty entry", "\xEF\x77\xF8\x42" /* 飛鳥 */, {kBird}},
+        {"nonsense matched", "xyzzy", {}},
+        {"punctuation only matched every row", "\xA3\xA1\xA3\xBF" /* ！？ */, {}},
+        {"blanks and punctuation only matched every row", " .,; ", {}},
+    };
+    for (const auto& c : cases) {
+        Rows expected;
+        for (const std::size_t row : c.expected) {
+            expected.push_back(kContents[row]);
+        }
+        EXPECT_EQ(ReadLooselyMatchingRows(c.query), expected) << c.fault;
+    }
+}
+
+TEST(LooseSearch, UnreadableWorkingCopyMatchesNothing) {
+    const ScratchDirectory scratch;
+    EXPECT_EQ(ReadLooselyMatchingRows("hdl"), Rows{});
+}
+
+// Find lists what the plain search finds; only when that is nothing does it
+// try loosely, and the count is that of the rows listed.
+TEST(LooseSearch, FindTriesLooselyOnlyWhenThePlainSearchFindsNothing) {
+    const ScratchDirectory scratch;
+    RecordingFrontEnd frontEnd;
+    CTovrelDlg dialog(frontEnd, LooseList());
+    dialog.OnInitDialog();
+    const struct {
+        const char* fault;
+        std::string query;
+        Rows rows;
+        const char* status;
+    } cases[] = {
+        // Loosely, F would also be the initial of 飞鸟.
+        {"loose search run although the plain search found a row", "F", {kContents[kF1]},
+         "\xB9\xB2\xD5\xD2\xB5\xBD 1 \xCF\xEE\xBD\xE1\xB9\xFB"},
+        {"loose search not run when nothing is found", "hdl", {kContents[kContra], kContents[kSuperContra]},
+         "\xB9\xB2\xD5\xD2\xB5\xBD 2 \xCF\xEE\xBD\xE1\xB9\xFB"},
+        {"nonsense listed", "xyzzy", {}, "\xB9\xB2\xD5\xD2\xB5\xBD 0 \xCF\xEE\xBD\xE1\xB9\xFB"},
+    };
+    for (const auto& c : cases) {
+        frontEnd.query = c.query;
+        dialog.OnBnClickedFind();
+        EXPECT_EQ(frontEnd.rows, c.rows) << c.fault;
+        EXPECT_EQ(frontEnd.status, c.status) << c.fault;
+    }
+}
+
+// The shipped list's best-known games, whatever else it holds: each name
+// finds a row of that title.
+TEST(LooseSearch, ShippedListFindsFamousGamesByEveryKindOfName) {
+    const ScratchDirectory scratch;
+    RecordingFrontEnd frontEnd;
+    CTovrelDlg dialog(frontEnd);
+    dialog.OnInitDialog();
+    const std::string contra = "\xA1\xB6\xBB\xEA\xB6\xB7\xC2\xDE\xA1\xB7";        // 《魂斗罗》
+    const std::string rockman2 = "\xA1\xB6\xC2\xE5\xBF\xCB\xC8\xCB""2\xA1\xB7";   // 《洛克人2》
+    const std::string ninja = "\xA1\xB6\xC8\xCC\xD5\xDF\xC1\xFA\xBD\xA3\xB4\xAB\xA1\xB7";  // 《忍者龙剑传》
+    const struct {
+        std::string query;
+        const std::string& title;
+    } cases[] = {
+        {"\xBB\xEA\xF4Y\xC1_" /* 魂鬥羅 */, contra}, {"hdl", contra}, {"hundouluo", contra}, {"Contra", contra},
+        {"megaman2", rockman2}, {"Rockman 2", rockman2}, {"lkr2", rockman2},
+        {"rzljz", ninja}, {"rzljc", ninja}, {"Ninja Ryuukenden", ninja},
+    };
+    for (const auto& c : cases) {
+        frontEnd.query = c.query;
+        dialog.OnBnClickedFind();
+        EXPECT_TRUE(std::any_of(frontEnd.rows.begin(), frontEnd.rows.end(),
+                                [&](const std::string& row) { return NameOfRow(row).starts_with(c.title); }))
+            << c.query;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Tests of the build step that makes the loose search's tables from Unihan data."""
+
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+TOOLS = pathlib.Path(__file__).resolve().parents[2] / "tools"
+sys.path.insert(0, str(TOOLS))
+import make_han_tables  # noqa: E402
+
+# Unihan lines as the files hold them, one case each.
+READINGS = """# Unihan_Readings.txt excerpt
+U+6597\tkHanyuPinyin\t32252.010:dǒu,zhǔ,dòu
+U+6597\tkMandarin\tdòu dǒu
+U+4F20\tkMandarin\tchuán
+U+4F20\tkXHC1983\t0163.030:chuán 1520.030:zhuàn
+U+5FCD\tkTGHZ2013\t314.040:rěn
+U+7EFF\tkHanyuPinlu\tlǜ(128)
+U+5463\tkHanyuPinyin\t10645.020:m̀
+U+9B25\tkHanyuPinyin\t74515.010:dòu
+U+3400\tkMandarin\tqiū
+U+4E00\tkDefinition\tone
+"""
+VARIANTS = """U+9B25\tkSimplifiedVariant\tU+6597
+U+4E7E\tkSimplifiedVariant\tU+4E7E U+5E72
+U+8457\tkSimplifiedVariant\tU+7740 U+8457
+U+5F8C\tkSimplifiedVariant\tU+540E
+U+3401\tkSimplifiedVariant\tU+4E00
+"""
+
+
+def gbk(character):
+    return make_han_tables.gbk_code(ord(character))
+
+
+class Tables(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        with tempfile.TemporaryDirectory() as folder:
+            readings = pathlib.Path(folder, "Unihan_Readings.txt")
+            variants = pathlib.Path(folder, "Unihan_Variants.txt")
+            readings.write_text(READINGS, encoding="utf-8")
+            variants.write_text(VARIANTS, encoding="utf-8")
+            cls.syllables, cls.simplified = make_han_tables.build_tables(
+                make_han_tables.read_unihan(readings), make_han_tables.read_unihan(variants))
+            output = pathlib.Path(folder, "HanTablesData.cpp")
+            cls.generated = subprocess.run([sys.executable, str(TOOLS / "make_han_tables.py"), str(readings),
+                                      str(variants), str(output)], capture_output=True, text=True)
+            cls.source = output.read_text(encoding="utf-8") if cls.generated.returncode == 0 else ""
+
+    def test_readings(self):
+        cases = [
+            # (fault, character, spellings)
+            ("the great dictionary's dead reading zhu taken beside the modern ones", "斗", ["dou"]),
+            ("a second modern dictionary's reading missed", "传", ["chuan", "zhuan"]),
+            ("a reading given with a location missed", "忍", ["ren"]),
+            ("ü not typed as v and as u, or a frequency kept", "绿", ["lu", "lv"]),
+            ("the great dictionary not asked where no modern one reads", "鬥", ["dou"]),
+            ("a tone mark on a consonant kept", "呣", ["m"]),
+        ]
+        for fault, character, spellings in cases:
+            with self.subTest(fault):
+                self.assertEqual(self.syllables.get(gbk(character)), spellings)
+
+    def test_only_characters_of_gbk_with_a_reading(self):
+        self.assertEqual(sorted(self.syllables), sorted(gbk(c) for c in "斗传忍绿呣鬥"))
+
+    def test_simplified_forms(self):
+        # 乾 and 著 are Simplified forms of their own; U+3401 lies outside GBK.
+        self.assertEqual(self.simplified, {gbk("鬥"): gbk("斗"), gbk("後"): gbk("后")})
+
+    def test_the_source_is_written(self):
+        self.assertEqual(self.generated.returncode, 0, self.generated.stderr)
+        self.assertEqual(self.source.splitlines()[1],
+                         "// 6 characters with 8 readings of 7 syllables; 2 Traditional characters.")
+        self.assertIn('const char kSyllableText[] = "chuandoululvmrenzhuan";', self.source)
+
+    def test_a_reading_that_is_no_pinyin_stops_the_build(self):
+        with tempfile.TemporaryDirectory() as folder:
+            readings = pathlib.Path(folder, "r.txt")
+            readings.write_text("U+6597\tkMandarin\tdo-u\n", encoding="utf-8")
+            run = subprocess.run([sys.executable, str(TOOLS / "make_han_tables.py"), str(readings), str(readings),
+                                  str(pathlib.Path(folder, "out.cpp"))], capture_output=True, text=True)
+            self.assertNotEqual(run.returncode, 0)
+            self.assertIn("do-u", run.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
