@@ -34,7 +34,6 @@ inline constexpr std::string_view kFind = TOVREL_TEXT_FIND;
 inline constexpr std::string_view kShowAll = TOVREL_TEXT_SHOW_ALL;
 inline constexpr std::string_view kLoading = TOVREL_TEXT_LOADING;
 inline constexpr std::string_view kGameListGroup = TOVREL_TEXT_GAME_LIST_GROUP;
-inline constexpr std::string_view kCheatTextName = TOVREL_TEXT_CHEAT_TEXT_NAME;
 // 游戏名称: the heading of the game list's only column.
 inline constexpr std::string_view kGameNameColumn = "\xD3\xCE\xCF\xB7\xC3\xFB\xB3\xC6";
 

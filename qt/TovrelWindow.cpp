@@ -94,8 +94,7 @@ void TovrelWindow::CreateControls() {
                                       ? QAbstractItemView::SingleSelection
                                       : QAbstractItemView::ExtendedSelection);
     m_listGames->horizontalHeader()->resizeSection(0, dialog_template::kGameColumnWidth);
-    // The group box around it is only a frame, so the list carries its title.
-    m_listGames->setAccessibleName(GbkToUnicode(dialog_template::kGameListGroup.text));
+    m_listGames->setAccessibleName(GbkToUnicode(dialog_template::kGameListName.text));
 
     m_textCheats = new QPlainTextEdit(this);
     m_textCheats->setObjectName(QStringLiteral("IDC_CHEAT_TEXT"));
@@ -105,7 +104,7 @@ void TovrelWindow::CreateControls() {
                                                  ? Qt::ScrollBarAlwaysOn
                                                  : Qt::ScrollBarAsNeeded);
     m_textCheats->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_textCheats->setAccessibleName(GbkToUnicode(dialog_texts::kCheatTextName));
+    m_textCheats->setAccessibleName(GbkToUnicode(dialog_template::kCheatTextName.text));
 
     m_buttonShowAll = CreatePushButton(dialog_template::kShowAll, this);
     m_buttonShowAll->setObjectName(QStringLiteral("IDC_SHOW_ALL"));
