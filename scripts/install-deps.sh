@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing Tovrel need.
-# Usage: scripts/install-deps.sh run|test|screenshot|windows
+# Usage: scripts/install-deps.sh run|test|screenshot|windows|accessibility
 # Runs apt-get as root, or through sudo otherwise; skips it when all is there.
 set -euo pipefail
 
@@ -24,7 +24,10 @@ case "${1:-test}" in
   windows) packages=("${windows[@]}") ;;
   # scripts/screenshot.sh: a virtual display, input and a screen grabber.
   screenshot) packages+=(xvfb xdotool imagemagick) ;;
-  *) echo "usage: $0 run|test|screenshot|windows" >&2; exit 2 ;;
+  # scripts/accessibility-dump.sh: a virtual display and input, the
+  # accessibility bus and its Python bindings, a session bus.
+  accessibility) packages+=(xvfb xdotool at-spi2-core python3-pyatspi dbus) ;;
+  *) echo "usage: $0 run|test|screenshot|windows|accessibility" >&2; exit 2 ;;
 esac
 
 missing=()
