@@ -3,7 +3,7 @@
 # AT-SPI: starts tovrel on a display of its own (Xvfb) with its own session
 # bus and accessibility bus, searches for 魂斗罗, tabs to the list, moves to
 # the second title with the Down key, and dumps the tree
-# (tools/accessibility_tree.py). Builds into build-run/ first.
+# (scripts/accessibility-tree.py). Builds into build-run/ first.
 # Usage: scripts/accessibility-dump.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,5 +38,5 @@ xdotool key Tab Tab Down
 sleep 0.5
 /usr/bin/python3 "$TREE" --wait 30
 SESSION
-WORK=$work TOVREL=$PWD/build-run/tovrel TREE=$PWD/tools/accessibility_tree.py \
+WORK=$work TOVREL=$PWD/build-run/tovrel TREE=$PWD/scripts/accessibility-tree.py \
   dbus-run-session -- bash "$work/session.sh"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing Tovrel need.
-# Usage: scripts/install-deps.sh run|test|screenshot|windows|accessibility
+# Usage: scripts/install-deps.sh run|test|screenshot|windows|package|accessibility
 # Runs apt-get as root, or through sudo otherwise; skips it when all is there.
 set -euo pipefail
 
@@ -24,10 +24,12 @@ case "${1:-test}" in
   windows) packages=("${windows[@]}") ;;
   # scripts/screenshot.sh: a virtual display, input and a screen grabber.
   screenshot) packages+=(xvfb xdotool imagemagick) ;;
+  # scripts/package.sh: cpack's dependency list (dpkg-shlibdeps, file).
+  package) packages+=(dpkg-dev file) ;;
   # scripts/accessibility-dump.sh: a virtual display and input, the
   # accessibility bus and its Python bindings, a session bus.
   accessibility) packages+=(xvfb xdotool at-spi2-core python3-pyatspi dbus) ;;
-  *) echo "usage: $0 run|test|screenshot|windows|accessibility" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|screenshot|windows|package|accessibility" >&2; exit 2 ;;
 esac
 
 missing=()

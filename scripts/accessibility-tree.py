@@ -2,7 +2,7 @@
 """Prints the accessibility tree of the running tovrel window as a screen
 reader sees it through AT-SPI: role, name, states of note, and the text of
 labels and text boxes, a few rows of the game list.
-Usage: accessibility_tree.py [--wait SECONDS]"""
+Usage: accessibility-tree.py [--wait SECONDS]"""
 
 import sys
 import time
