@@ -103,8 +103,8 @@ inline constexpr Control kGameListGroup = {ControlKind::GroupBox, IDC_STATIC, TO
                                            {TOVREL_GAME_LIST_GROUP_RECT}, 0};
 
 // Every control, in creation and tab order.
-inline constexpr Control kControls[] = {kQueryLabel, kGameName,      kFind,     kGameListName, kGameList,
-                                        kCheatTextName, kCheatText, kShowAll, kStatus,   kGameListGroup};
+inline constexpr Control kControls[] = {kQueryLabel,    kGameName,  kFind,    kGameListName, kGameList,
+                                        kCheatTextName, kCheatText, kShowAll, kStatus,       kGameListGroup};
 
 // The game list's only column, in pixels.
 inline constexpr int kGameColumnWidth = 240;
