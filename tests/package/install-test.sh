@@ -2,8 +2,9 @@
 # The Debian package as a user gets it: builds it with cpack in BUILD_DIR,
 # checks it with lintian (no error or warning) and its metainfo with
 # appstreamcli, installs it with apt-get, runs the installed tovrel-cli in a
-# fresh directory, checks that desktop menus find the entry and its icon and
-# that both manual pages render cleanly, then removes the package again.
+# fresh directory, starts the installed window, checks that desktop menus
+# find the entry and its icon and that both manual pages render cleanly, then
+# removes the package again.
 # Usage: install-test.sh BUILD_DIR   (as root, or with sudo)
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -56,6 +57,16 @@ grep -qv '^[0-9][0-9][0-9]\.《[^》]*魂斗罗' "$work/out" && fail "a row with
 [ "$(cat "$work/err")" = "共找到 $rows 项结果" ] || fail "the count on standard error: $(cat "$work/err")"
 [ -z "$(ls -A "$work/run")" ] || fail "tovrel-cli left files behind: $(ls -A "$work/run")"
 echo "tovrel-cli find 魂斗罗: $rows rows, counted, exit 0, nothing left behind"
+
+# The installed window starts with the libraries the package depends on: on
+# Qt's invisible platform it writes its working copy and keeps running until
+# it is stopped.
+mkdir "$work/window"
+status=0
+(cd "$work/window" && QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/tovrel >"$work/window.log" 2>&1) || status=$?
+[ "$status" -eq 124 ] || fail "tovrel ended with $status before it was stopped: $(tail -n 5 "$work/window.log")"
+[ -f "$work/window/TovrelList.txt" ] || fail "tovrel wrote no working copy"
+echo "tovrel starts and runs"
 
 # Where desktop menus look: the entry in applications/, its program on the
 # PATH, its icon in the hicolor theme.
