@@ -29,6 +29,10 @@
 #define TOVREL_SHOW_ALL_RECT 225, 7, 48, 17
 #define TOVREL_STATUS_RECT 274, 11, 72, 11
 #define TOVREL_GAME_LIST_GROUP_RECT 8, 29, 465, 293
+/* The hidden labels that name the list and the detail box for screen readers
+   stand where the controls they name stand. */
+#define TOVREL_GAME_LIST_NAME_RECT TOVREL_GAME_LIST_RECT
+#define TOVREL_CHEAT_TEXT_NAME_RECT TOVREL_CHEAT_TEXT_RECT
 
 #ifndef RC_INVOKED
 
@@ -59,6 +63,8 @@ enum Style : unsigned {
     kVerticalScrollBar = 1u << 10,
     kReportView = 1u << 11,
     kSingleSelection = 1u << 12,
+    // Never shown: a label that only names the next control for screen readers.
+    kHidden = 1u << 13,
 };
 
 struct Control {
@@ -77,6 +83,13 @@ inline constexpr Control kQueryLabel = {ControlKind::Label, IDC_STATIC, TOVREL_T
 inline constexpr Control kGameName = {ControlKind::Edit, IDC_GAME_NAME, "", {TOVREL_GAME_NAME_RECT},
                                       kBorder | kTabStop | kAutoHorizontalScroll};
 inline constexpr Control kFind = {ControlKind::Button, IDC_FIND, TOVREL_TEXT_FIND, {TOVREL_FIND_RECT}, kTabStop};
+// A screen reader names a control without a text of its own by the label just
+// before it in the template: the list by its group's title, the detail box as
+// the cheats of the selected game. The Qt window gives the same names.
+inline constexpr Control kGameListName = {ControlKind::Label, IDC_STATIC, TOVREL_TEXT_GAME_LIST_GROUP,
+                                          {TOVREL_GAME_LIST_NAME_RECT}, kGroup | kHidden};
+inline constexpr Control kCheatTextName = {ControlKind::Label, IDC_STATIC, TOVREL_TEXT_CHEAT_TEXT_NAME,
+                                           {TOVREL_CHEAT_TEXT_NAME_RECT}, kGroup | kHidden};
 inline constexpr Control kGameList = {ControlKind::List, IDC_GAME_LIST, "", {TOVREL_GAME_LIST_RECT},
                                       kBorder | kTabStop | kReportView | kSingleSelection | kLeftAligned};
 inline constexpr Control kCheatText = {
@@ -90,8 +103,8 @@ inline constexpr Control kGameListGroup = {ControlKind::GroupBox, IDC_STATIC, TO
                                            {TOVREL_GAME_LIST_GROUP_RECT}, 0};
 
 // Every control, in creation and tab order.
-inline constexpr Control kControls[] = {kQueryLabel, kGameName, kFind,    kGameList,
-                                        kCheatText,  kShowAll,  kStatus, kGameListGroup};
+inline constexpr Control kControls[] = {kQueryLabel,    kGameName,  kFind,    kGameListName, kGameList,
+                                        kCheatTextName, kCheatText, kShowAll, kStatus,       kGameListGroup};
 
 // The game list's only column, in pixels.
 inline constexpr int kGameColumnWidth = 240;

@@ -16,6 +16,9 @@
 #define TOVREL_TEXT_LOADING "\xBC\xD3\xD4\xD8\xD6\xD0..."
 /* 游戏列表 */
 #define TOVREL_TEXT_GAME_LIST_GROUP "\xD3\xCE\xCF\xB7\xC1\xD0\xB1\xED"
+/* 所选游戏的秘技: what a screen reader calls the detail box, which has no
+   label of its own on screen. */
+#define TOVREL_TEXT_CHEAT_TEXT_NAME "\xCB\xF9\xD1\xA1\xD3\xCE\xCF\xB7\xB5\xC4\xC3\xD8\xBC\xBC"
 
 #ifndef RC_INVOKED
 

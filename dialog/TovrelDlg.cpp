@@ -42,6 +42,19 @@ void CTovrelDlg::OnNMClickGameList() {
     ShowCheats(name);
 }
 
+void CTovrelDlg::OnLvnKeySelectGameList() {
+    const int row = m_frontEnd.FirstSelectedRow();
+    if (row < 0) {
+        return;
+    }
+    const std::string text = m_frontEnd.RowText(row);
+    if (TrimSpaces(NameOfRow(text)).empty()) {
+        m_frontEnd.SetDetailText({});
+        return;
+    }
+    ShowCheats(NameOfRow(text));
+}
+
 void CTovrelDlg::OnClose() { DeleteListFile(m_document); }
 
 bool CTovrelDlg::PreTranslateMessage(DialogKey key, bool queryBoxHasFocus) {

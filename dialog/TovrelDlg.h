@@ -28,6 +28,12 @@ public:
     void OnBnClickedShowAll();
     // A click in the game list: shows the selected game's cheats.
     void OnNMClickGameList();
+    // The selection in the game list was moved with the keyboard (arrows,
+    // Home, End, Page Up/Down, typing a title): shows the selected game's
+    // cheats as a click does. No message box: one on every key press would
+    // take the focus from the list, so an untitled row just clears the detail
+    // box and no selection leaves it as it is. An overlong block still says so.
+    void OnLvnKeySelectGameList();
     // The dialog is closing: removes the program's own working copy.
     void OnClose();
     // The keyboard filter, which sees each key press before the controls do:

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 GameListView::GameListView(QWidget* parent) : QTableView(parent) {
@@ -48,6 +49,27 @@ void GameListView::mouseReleaseEvent(QMouseEvent* event) {
         m_leftPressed = false;
         emit clickedInList();
     }
+}
+
+// Compared before and after, so a key that leaves the selection where it was
+// (End on the last row) shows nothing again.
+void GameListView::keyPressEvent(QKeyEvent* event) {
+    const int before = FirstSelectedRow();
+    QTableView::keyPressEvent(event);
+    const int after = FirstSelectedRow();
+    if (after != before) {
+        emit selectionMovedByKey();
+    }
+}
+
+// Home and End go to the first and last row, as in a list, not to the first
+// and last column of the row as in a table.
+QModelIndex GameListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const int rows = model() != nullptr ? model()->rowCount() : 0;
+    if ((action == MoveHome || action == MoveEnd) && rows > 0) {
+        return model()->index(action == MoveHome ? 0 : rows - 1, 0);
+    }
+    return QTableView::moveCursor(action, modifiers);
 }
 
 void GameListView::changeEvent(QEvent* event) {

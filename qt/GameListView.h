@@ -17,10 +17,15 @@ signals:
     // A left click anywhere in the rows' area, after the selection has
     // followed it. Keyboard moves never emit it.
     void clickedInList();
+    // A key press in the list moved the selection to another row (arrows,
+    // Home, End, Page Up/Down, or typing the start of a row).
+    void selectionMovedByKey();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void changeEvent(QEvent* event) override;
 
 private:

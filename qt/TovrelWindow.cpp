@@ -80,6 +80,8 @@ void TovrelWindow::CreateControls() {
 
     m_editGameName = new QLineEdit(this);
     m_editGameName->setObjectName(QStringLiteral("IDC_GAME_NAME"));
+    // A screen reader names the query box by its label.
+    m_labelQuery->setBuddy(m_editGameName);
 
     m_buttonFind = CreatePushButton(dialog_template::kFind, this);
     m_buttonFind->setObjectName(QStringLiteral("IDC_FIND"));
@@ -92,6 +94,7 @@ void TovrelWindow::CreateControls() {
                                       ? QAbstractItemView::SingleSelection
                                       : QAbstractItemView::ExtendedSelection);
     m_listGames->horizontalHeader()->resizeSection(0, dialog_template::kGameColumnWidth);
+    m_listGames->setAccessibleName(GbkToUnicode(dialog_template::kGameListName.text));
 
     m_textCheats = new QPlainTextEdit(this);
     m_textCheats->setObjectName(QStringLiteral("IDC_CHEAT_TEXT"));
@@ -101,6 +104,7 @@ void TovrelWindow::CreateControls() {
                                                  ? Qt::ScrollBarAlwaysOn
                                                  : Qt::ScrollBarAsNeeded);
     m_textCheats->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_textCheats->setAccessibleName(GbkToUnicode(dialog_template::kCheatTextName.text));
 
     m_buttonShowAll = CreatePushButton(dialog_template::kShowAll, this);
     m_buttonShowAll->setObjectName(QStringLiteral("IDC_SHOW_ALL"));
@@ -130,6 +134,7 @@ void TovrelWindow::ConnectEvents() {
     connect(m_buttonFind, &QPushButton::clicked, this, [this] { m_dialog.OnBnClickedFind(); });
     connect(m_buttonShowAll, &QPushButton::clicked, this, [this] { m_dialog.OnBnClickedShowAll(); });
     connect(m_listGames, &GameListView::clickedInList, this, [this] { m_dialog.OnNMClickGameList(); });
+    connect(m_listGames, &GameListView::selectionMovedByKey, this, [this] { m_dialog.OnLvnKeySelectGameList(); });
 }
 
 // A window without an owner opens centred on the primary screen, wherever the

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing Tovrel need.
-# Usage: scripts/install-deps.sh run|test|screenshot|windows
+# Usage: scripts/install-deps.sh run|test|screenshot|windows|package|accessibility
 # Runs apt-get as root, or through sudo otherwise; skips it when all is there.
 set -euo pipefail
 
@@ -11,20 +11,28 @@ packages=(cmake g++ make python3 qt6-base-dev fonts-noto-cjk)
 # GoogleTest needs), GoogleTest's sources, icotool for the icon.
 windows=(cmake make python3 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686
          googletest icoutils)
-# Its tests: Wine (32-bit, and 64-bit for machines that cannot run 32-bit
-# code), a virtual display with input and a screen grabber, the locale data
+# Its tests: Wine (the 64-bit build runs under wine64; wine32 comes along as
+# Debian's wine packages expect it, though no 32-bit code is started), a virtual display with input and a screen grabber, the locale data
 # for the Chinese locale, a Chinese font, and the tools of the smoke test.
 windows_test=(wine wine32:i386 wine64 xvfb xdotool imagemagick locales fonts-noto-cjk xxd)
 # unicode-data: the Unihan files that the loose search's tables are made from.
 packages+=(unicode-data)
 windows+=(unicode-data)
+# The Debian package and its test: cpack's dependency list (dpkg-shlibdeps,
+# file), lintian, the metainfo validator, man to render the manual pages.
+package_test=(dpkg-dev file lintian appstream man-db)
 case "${1:-test}" in
   run) ;;
-  test) packages+=(libgtest-dev "${windows[@]}" "${windows_test[@]}") ;;
+  test) packages+=(libgtest-dev "${windows[@]}" "${windows_test[@]}" "${package_test[@]}") ;;
   windows) packages=("${windows[@]}") ;;
   # scripts/screenshot.sh: a virtual display, input and a screen grabber.
   screenshot) packages+=(xvfb xdotool imagemagick) ;;
-  *) echo "usage: $0 run|test|screenshot|windows" >&2; exit 2 ;;
+  # scripts/package.sh: cpack's dependency list (dpkg-shlibdeps, file).
+  package) packages+=(dpkg-dev file) ;;
+  # scripts/accessibility-dump.sh: a virtual display and input, the
+  # accessibility bus and its Python bindings, a session bus.
+  accessibility) packages+=(xvfb xdotool at-spi2-core python3-pyatspi dbus) ;;
+  *) echo "usage: $0 run|test|screenshot|windows|package|accessibility" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds, and runs every test: once as built,
 # once under AddressSanitizer and UndefinedBehaviorSanitizer, and once more
-# as the Windows program under Wine (with its smoke test).
+# as the Windows program under Wine (with its smoke test). The Debian package
+# is built, installed, tried and removed again after the first round.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
@@ -10,6 +11,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVREL_BUILD_TESTS=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+bash tests/package/install-test.sh build
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTOVREL_SANITIZE=ON -DTOVREL_BUILD_TESTS=ON
 cmake --build build-sanitize -j"$jobs"

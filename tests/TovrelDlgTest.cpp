@@ -109,6 +109,35 @@ TEST_F(TovrelDlgTest, TitleWithoutEntryShowsNothingAndNoMessage) {
     EXPECT_TRUE(m_frontEnd.messages.empty());
 }
 
+// A selection moved with the keyboard shows what a click shows, but never
+// opens a message box for a row without a title or for no selection.
+TEST_F(TovrelDlgTest, KeyboardSelectionShowsTheCheatsWithoutAskingForARow) {
+    const struct {
+        const char* name;
+        int row;  // -1: no row selected
+        std::string detail;
+        Rows messages;
+    } cases[] = {
+        {"title row", static_cast<int>(kRowContra), EntryLinesThrough(kEntryContra, kEntrySuperContra - 1), {}},
+        {"untitled row", static_cast<int>(kRowUntitled), "", {}},
+        {"untitled row with one blank", static_cast<int>(kRowUntitledOneBlank), "", {}},
+        {"empty row", static_cast<int>(kRowFirstEmpty), "", {}},
+        {"title without entry", static_cast<int>(kRowNoEntry), "", {}},
+        {"no selection keeps the detail", -1, "shown", {}},
+        {"overlong block still says so", static_cast<int>(kRowLong), EntryLines(kEntryLong, kEntryLong + 99),
+         Rows{std::string(dialog_texts::kLookupFailed)}},
+    };
+    m_dialog.OnInitDialog();
+    for (const auto& c : cases) {
+        m_frontEnd.messages.clear();
+        m_frontEnd.detail = "shown";
+        m_frontEnd.selected = c.row;
+        m_dialog.OnLvnKeySelectGameList();
+        EXPECT_EQ(m_frontEnd.detail, c.detail) << c.name;
+        EXPECT_EQ(m_frontEnd.messages, c.messages) << c.name;
+    }
+}
+
 // Enter finds from the query box and nowhere else; Escape does nothing; both
 // are always used up, so no front end passes them on to end the dialog.
 TEST_F(TovrelDlgTest, KeyboardFilter) {

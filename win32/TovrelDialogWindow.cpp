@@ -23,13 +23,21 @@ INT_PTR TovrelDialogWindow::DoModal() {
     if (m_window == nullptr) {
         return -1;
     }
+    const HWND list = ::GetDlgItem(m_window, IDC_GAME_LIST);
     MSG msg;
     while (!m_ended && ::GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        if (PreTranslateMessage(msg) || ::IsDialogMessageA(m_window, &msg)) {
-            continue;
+        // The list view moves its selection for a key (arrows, Home, End,
+        // Page Up/Down) or a typed character within this one dispatch, so
+        // the rows before and after tell a keyboard move from a click.
+        const bool keyInList = (msg.message == WM_KEYDOWN || msg.message == WM_CHAR) && msg.hwnd == list;
+        const int selectedBefore = keyInList ? m_frontEnd.FirstSelectedRow() : -1;
+        if (!PreTranslateMessage(msg) && !::IsDialogMessageA(m_window, &msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
         }
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
+        if (keyInList && !m_ended && m_frontEnd.FirstSelectedRow() != selectedBefore) {
+            m_dialog.OnLvnKeySelectGameList();
+        }
     }
     ::DestroyWindow(m_window);
     m_window = nullptr;

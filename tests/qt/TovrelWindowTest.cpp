@@ -5,9 +5,11 @@
 #include "qt/TovrelWindow.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -243,6 +245,39 @@ TEST_F(TovrelWindowTest, ListSelectsOneRowAtMost) {
     EXPECT_EQ(m_list->selectionModel()->selectedRows().value(0).row(), static_cast<int>(kRowNinja));
 }
 
+// What a screen reader reads for each control: the query box by its label,
+// the list by its group's title, the detail box as the selected game's cheats.
+TEST_F(TovrelWindowTest, EveryControlHasANameAndRoleForScreenReaders) {
+    const struct {
+        const char* name;
+        QWidget* widget;
+        QAccessible::Role role;
+        QString accessibleName;
+    } cases[] = {
+        {"query box", m_edit, QAccessible::EditableText,
+         QString::fromUtf16(u"\u8F93\u5165\u6E38\u620F\u540D\uFF1A")},  // 输入游戏名：
+        {"find", m_find, QAccessible::Button, QString::fromUtf16(u"\u67E5\u627E")},  // 查找
+        {"game list", m_list, QAccessible::Table, QString::fromUtf16(u"\u6E38\u620F\u5217\u8868")},  // 游戏列表
+        {"detail box", m_detail, QAccessible::EditableText,
+         QString::fromUtf16(u"\u6240\u9009\u6E38\u620F\u7684\u79D8\u6280")},  // 所选游戏的秘技
+        {"show all", m_showAll, QAccessible::Button, QString::fromUtf16(u"\u663E\u793A\u5168\u90E8")},  // 显示全部
+        {"status", m_status, QAccessible::StaticText, kStatus18},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(c.widget);
+        ASSERT_NE(accessible, nullptr) << c.name;
+        EXPECT_EQ(accessible->role(), c.role) << c.name;
+        EXPECT_EQ(accessible->text(QAccessible::Name), c.accessibleName) << c.name;
+    }
+    QAccessibleInterface* detail = QAccessible::queryAccessibleInterface(m_detail);
+    EXPECT_TRUE(detail->state().readOnly);
+    // The query box's label is announced as its label, not as loose text.
+    QAccessibleInterface* query = QAccessible::queryAccessibleInterface(m_edit);
+    const auto labels = query->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), QString::fromUtf16(u"\u8F93\u5165\u6E38\u620F\u540D\uFF1A"));
+}
+
 // In the window's Chinese font every text fits its control, the widest status
 // text included.
 TEST_F(TovrelWindowTest, NoTextIsClipped) {
@@ -345,12 +380,66 @@ TEST_F(TovrelWindowTest, ClickOnARowShowsItsCheats) {
     EXPECT_TRUE(m_messages.isEmpty());
 }
 
-TEST_F(TovrelWindowTest, KeyboardMovesTheSelectionWithoutALookup) {
-    ClickRow(0);
-    const QString detail = m_detail->toPlainText();
+// Every key that moves the selection shows the new row's cheats, exactly what
+// a click on that row shows, and never opens a message box.
+TEST_F(TovrelWindowTest, KeyboardSelectionShowsTheCheatsAsAClickDoes) {
+    const int last = static_cast<int>(kRowLast);
+    const struct {
+        const char* name;
+        int from;
+        std::function<void()> press;
+        int to;  // -1: somewhere past `from`, -2: somewhere before it
+    } cases[] = {
+        {"down", 0, [this] { QTest::keyClick(m_list, Qt::Key_Down); }, 1},
+        {"up", 2, [this] { QTest::keyClick(m_list, Qt::Key_Up); }, 1},
+        {"home", 5, [this] { QTest::keyClick(m_list, Qt::Key_Home); }, 0},
+        {"end", 0, [this] { QTest::keyClick(m_list, Qt::Key_End); }, last},
+        {"page_down", 0, [this] { QTest::keyClick(m_list, Qt::Key_PageDown); }, -1},
+        {"page_up", last, [this] { QTest::keyClick(m_list, Qt::Key_PageUp); }, -2},
+        {"typing_a_number", 0, [this] { QTest::keyClicks(m_list, QStringLiteral("009")); }, static_cast<int>(kRowBlock)},
+    };
+    for (const auto& c : cases) {
+        ClickRow(c.from);
+        m_list->setFocus();
+        m_messages.clear();
+        c.press();
+        const int row = m_list->selectionModel()->selectedRows().value(0).row();
+        if (c.to >= 0) {
+            EXPECT_EQ(row, c.to) << c.name;
+        } else {
+            EXPECT_TRUE(c.to == -1 ? row > c.from : row < c.from) << c.name << ": row " << row;
+        }
+        const QString shown = m_detail->toPlainText();
+        EXPECT_TRUE(m_messages.isEmpty()) << c.name;
+        if (c.to >= 0) {
+            EXPECT_FALSE(shown.isEmpty()) << c.name;
+        }
+        ClickRow(row);
+        EXPECT_EQ(shown, m_detail->toPlainText()) << c.name;
+    }
+    ClickRow(3);
+    PressKeyIn(m_list, Qt::Key_Home);
+    EXPECT_EQ(m_detail->toPlainText(), kShownContraBlock);
+}
+
+TEST_F(TovrelWindowTest, KeyboardOnAnUntitledRowClearsTheDetailWithoutAMessage) {
+    ClickRow(kRowDoubleDragon);
+    ASSERT_FALSE(m_detail->toPlainText().isEmpty());
     PressKeyIn(m_list, Qt::Key_Down);
-    EXPECT_EQ(m_list->selectionModel()->selectedRows().value(0).row(), 1);
-    EXPECT_EQ(m_detail->toPlainText(), detail);
+    EXPECT_EQ(m_list->selectionModel()->selectedRows().value(0).row(), static_cast<int>(kRowUntitled));
+    EXPECT_EQ(m_detail->toPlainText(), QString());
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
+// A key that leaves the selection where it was looks nothing up again.
+TEST_F(TovrelWindowTest, KeyThatDoesNotMoveTheSelectionShowsNothingNew) {
+    ClickRow(kRowLast);
+    for (const Qt::Key key : {Qt::Key_End, Qt::Key_Down, Qt::Key_PageDown}) {
+        m_detail->setPlainText(QStringLiteral("kept"));
+        PressKeyIn(m_list, key);
+        EXPECT_EQ(m_detail->toPlainText(), QStringLiteral("kept")) << key;
+    }
+    EXPECT_TRUE(m_messages.isEmpty());
 }
 
 TEST_F(TovrelWindowTest, HeaderClickDoesNothing) {

@@ -161,8 +161,9 @@ std::wstring ClassOf(const Control& control) {
 }
 
 DWORD StylesOf(const Control& control) {
-    DWORD style = WS_CHILD | WS_VISIBLE;
     const auto has = [&](unsigned flag) { return (control.styles & flag) != 0; };
+    DWORD style = WS_CHILD;
+    if (!has(dialog_template::kHidden)) style |= WS_VISIBLE;
     if (has(dialog_template::kGroup)) style |= WS_GROUP;
     if (has(dialog_template::kTabStop)) style |= WS_TABSTOP;
     if (has(dialog_template::kBorder)) style |= WS_BORDER;
@@ -213,6 +214,32 @@ TEST(DialogTemplate, ResourceScriptAgreesWithTheDialogsTable) {
             << "control " << i << ": " << Narrow(item.className);
         EXPECT_TRUE(item.text == Unicode(control.text)) << "control " << i;
         EXPECT_EQ(item.style, StylesOf(control)) << std::hex << "control " << i;
+    }
+}
+
+// A screen reader names an edit box or list by the static text just before
+// it; each must have one, with the name a user would expect.
+TEST(DialogTemplate, EveryControlWithoutATextOfItsOwnFollowsTheLabelThatNamesIt) {
+    const struct {
+        int id;
+        const wchar_t* name;
+    } cases[] = {
+        {IDC_GAME_NAME, L"\u8F93\u5165\u6E38\u620F\u540D\uFF1A"},          // 输入游戏名：
+        {IDC_GAME_LIST, L"\u6E38\u620F\u5217\u8868"},                        // 游戏列表
+        {IDC_CHEAT_TEXT, L"\u6240\u9009\u6E38\u620F\u7684\u79D8\u6280"},  // 所选游戏的秘技
+    };
+    const DialogFromResource dialog = LoadDialogTemplate();
+    for (const auto& c : cases) {
+        std::size_t at = 0;
+        while (at < dialog.items.size() && dialog.items[at].id != c.id) {
+            ++at;
+        }
+        ASSERT_LT(at, dialog.items.size()) << "no control " << c.id;
+        ASSERT_GT(at, 0u) << "control " << c.id << " comes first";
+        const TemplateItem& label = dialog.items[at - 1];
+        EXPECT_EQ(label.className, L"#130") << "control " << c.id << " follows no static text";
+        EXPECT_TRUE(label.text == c.name) << "control " << c.id << ": " << Narrow(label.text);
+        EXPECT_EQ(label.style & WS_TABSTOP, 0u) << "control " << c.id;
     }
 }
 

@@ -54,7 +54,8 @@ std::string ControlText(HWND control) {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: SmokeDriver find | set-query HEX | enter-in-query | text ID | rows | first-row-point | close\n");
+                 "usage: SmokeDriver find | set-query HEX | enter-in-query | text ID | label ID | selected | rows |"
+                 " first-row-point | close\n");
     return 2;
 }
 
@@ -87,6 +88,17 @@ int main(int argc, char** argv) {
     }
     if (command == "text" && argc == 3) {
         PrintHex(ControlText(::GetDlgItem(dialog, std::atoi(argv[2]))));
+        return 0;
+    }
+    if (command == "label" && argc == 3) {
+        // The window just before the control, whose text a screen reader
+        // takes as the control's name.
+        PrintHex(ControlText(::GetWindow(::GetDlgItem(dialog, std::atoi(argv[2])), GW_HWNDPREV)));
+        return 0;
+    }
+    if (command == "selected") {
+        std::printf("%d\n", static_cast<int>(::SendMessageA(::GetDlgItem(dialog, kGameList), LVM_GETNEXTITEM,
+                                                            static_cast<WPARAM>(-1), MAKELPARAM(LVNI_SELECTED, 0))));
         return 0;
     }
     if (command == "rows") {

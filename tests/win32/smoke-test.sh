@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Smoke test of Tovrel.exe under Xvfb and Wine: it starts in an empty
 # directory, its window "Tovrel" appears, the hidden working copy holds
-# exactly the embedded bytes, a search (Enter in the query box) and a click in
-# the list work, a close request closes it, and the working copy is gone.
+# exactly the embedded bytes, a search (Enter in the query box), a click in
+# the list and the Down key after it work, the list and the detail box follow
+# the labels that name them for screen readers, a close request closes it, and
+# the working copy is gone.
 # Usage: smoke-test.sh BUILD_DIR [SCREENSHOT.png]
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -95,6 +97,18 @@ if [ -n "$screenshot" ]; then
   import -window root -crop "$(xdotool search --name '^Tovrel$' getwindowgeometry --shell | awk -F= '/WIDTH|HEIGHT|^X|^Y/{v[$1]=$2} END{print v["WIDTH"]"x"v["HEIGHT"]"+"v["X"]"+"v["Y"]}')" "$screenshot"
   echo "screenshot: $screenshot"
 fi
+
+echo "pressing Down in the list"
+xdotool key Down
+second_title=$(iconv -f GBK -t UTF-8 "$work/embedded" | sed '/【1】/,$d' | grep '\.《.*魂斗罗' | sed -n 2p | sed 's/^[0-9]*\.//; s/ *\r$//; s/ *$//')
+[ -n "$second_title" ] || fail "the search found fewer than two titles"
+wait_for 20 test "$(drive selected)" = 1 || fail "Down did not select the second row"
+detail_holds() { drive text 1008 | xxd -r -p | iconv -f GBK -t UTF-8 | grep -qF "$1"; }
+wait_for 20 detail_holds "$second_title" || fail "Down did not show the cheats of $second_title"
+echo "cheats of $second_title shown after Down"
+
+[ "$(drive label 1007)" = "$(gbk_hex 游戏列表)" ] || fail "the game list does not follow its label"
+[ "$(drive label 1008)" = "$(gbk_hex 所选游戏的秘技)" ] || fail "the detail box does not follow its label"
 
 echo "closing the window"
 drive close
