@@ -172,8 +172,8 @@ bool IsGameNumber(std::string_view text) {
 int RowWithNumber(const std::vector<std::string>& rows, std::string_view digits) {
     const auto first = digits.find_first_not_of('0');
     const std::string_view significant = first == std::string_view::npos ? std::string_view() : digits.substr(first);
-    // A row's number has three digits at most; more could not be held either.
-    if (significant.size() > 3) {
+    // A row's number fits in nine digits; more could not be held either.
+    if (significant.size() > 9) {
         return -1;
     }
     int number = 0;
@@ -219,7 +219,16 @@ int Show(CTovrelDlg& dialog, CliFrontEnd& frontEnd, const Terminal& terminal, co
         terminal.Err(message);
         Write(stderr, "\n");
     }
-    return frontEnd.Messages().empty() ? kOk : kNotShown;
+    if (!frontEnd.Messages().empty()) {
+        return kNotShown;
+    }
+    // The window shows an empty box for a title without an entry; here that
+    // would pass for success.
+    if (frontEnd.Detail().empty()) {
+        Write(stderr, "tovrel-cli: the list holds no cheats for that row\n");
+        return kNotShown;
+    }
+    return kOk;
 }
 
 }  // namespace
@@ -279,6 +288,9 @@ int main(int argc, char** argv) {
         terminal.Rows(frontEnd);
     } else {
         status = Show(dialog, frontEnd, terminal, operand, options.words[1]);
+    }
+    if (!dialog.BuiltInListReason().empty()) {
+        Write(stderr, "tovrel-cli: reading the built-in cheat list: " + dialog.BuiltInListReason() + "\n");
     }
     dialog.OnClose();
     return Finish(status);

@@ -10,6 +10,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <sys/stat.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -54,6 +56,45 @@ void WriteBytes(const fs::path& path, std::string_view bytes) {
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::map<std::string, std::string> SnapshotOfCurrentDirectory() {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::current_path())) {
+        const fs::path relative = fs::relative(entry.path(), fs::current_path());
+        const fs::file_status status = entry.symlink_status();
+        std::string description;
+        switch (status.type()) {
+        case fs::file_type::regular:
+            description = "file:" + ReadBytes(entry.path());
+            break;
+        case fs::file_type::symlink:
+            description = "link:" + fs::read_symlink(entry.path()).generic_string();
+            break;
+        case fs::file_type::directory:
+            description = "directory";
+            break;
+        case fs::file_type::fifo:
+            description = "fifo";
+            break;
+        default:
+            description = "other";
+        }
+        if (status.type() != fs::file_type::symlink) {
+            description += " mode " + std::to_string(static_cast<int>(status.permissions()));
+        }
+        entries[relative.generic_string()] = description;
+    }
+    return entries;
+}
+
+bool MakeFifo(const fs::path& path) {
+#ifdef _WIN32
+    (void)path;
+    return false;
+#else
+    return ::mkfifo(path.c_str(), 0644) == 0;
+#endif
 }
 
 std::string FixtureList() {

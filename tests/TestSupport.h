@@ -3,6 +3,7 @@
 // the fixture list, and a FrontEnd that records what the dialog does.
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,14 @@ private:
 
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 std::string ReadBytes(const std::filesystem::path& path);
+
+// Every entry under the current directory, by relative path, as it stands on
+// disk without following links: "file:" and the bytes, "link:" and the target,
+// "directory", "fifo", "other", and the mode bits where they matter.
+std::map<std::string, std::string> SnapshotOfCurrentDirectory();
+
+// Makes a FIFO; false where the platform has none.
+bool MakeFifo(const std::filesystem::path& path);
 
 // tests/fixtures/list.gbk: the small cheat list that the scans are tested on.
 std::string FixtureList();
