@@ -15,9 +15,11 @@ windows=(cmake make python3 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix 
 # code), a virtual display with input and a screen grabber, the locale data
 # for the Chinese locale, a Chinese font, and the tools of the smoke test.
 windows_test=(wine wine32:i386 wine64 xvfb xdotool imagemagick locales fonts-noto-cjk xxd)
+# The fuzz targets: clang and its libFuzzer runtime.
+fuzz=(clang libclang-rt-dev)
 case "${1:-test}" in
   run) ;;
-  test) packages+=(libgtest-dev "${windows[@]}" "${windows_test[@]}") ;;
+  test) packages+=(libgtest-dev "${windows[@]}" "${windows_test[@]}" "${fuzz[@]}") ;;
   windows) packages=("${windows[@]}") ;;
   # scripts/screenshot.sh: a virtual display, input and a screen grabber.
   screenshot) packages+=(xvfb xdotool imagemagick) ;;
