@@ -40,8 +40,9 @@ constexpr std::string_view kUsage =
     "\n"
     "Rows and cheats go to standard output, the result count and messages to\n"
     "standard error. The working copy TovrelList.txt is written in the current\n"
-    "directory when it is missing and removed afterwards when it is the\n"
-    "program's own.\n"
+    "directory when nothing of that name is there and removed afterwards when it\n"
+    "is the program's own. Where it cannot be used, the built-in list is read\n"
+    "and a line on standard error says why.\n"
     "\n"
     "Exit status: 0 shown, 1 not shown (a message or no such row), 2 usage\n"
     "error, 3 the output could not be written or the text not converted.\n";

@@ -3,6 +3,7 @@
 // the fixture list, and a FrontEnd that records what the dialog does.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -53,6 +54,23 @@ std::map<std::string, std::string> SnapshotOfCurrentDirectory();
 
 // Makes a FIFO; false where the platform has none.
 bool MakeFifo(const std::filesystem::path& path);
+
+// Things that may stand under the working copy's name and are not the
+// program's own. `make` puts one in the current directory, with `builtIn` the
+// program's built-in list, and is false where that cannot be done here (links
+// need rights on Windows, a mode bit does not stop root). Only one of them,
+// a link to a file holding the built-in list, can be read as the list.
+struct ForeignEntry {
+    const char* name;
+    bool (*make)(std::string_view builtIn);
+    bool readableAsTheList;
+};
+extern const ForeignEntry kForeignEntries[5];
+
+// For each foreign entry that can be made here: a fresh scratch directory
+// with the entry in it, then `check(entry)`; afterwards the directory must be
+// exactly as it was before the check.
+void ForEachForeignEntry(std::string_view builtIn, const std::function<void(const ForeignEntry&)>& check);
 
 // tests/fixtures/list.gbk: the small cheat list that the scans are tested on.
 std::string FixtureList();

@@ -1,9 +1,6 @@
 #include "dialog/TovrelDlg.h"
 
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -204,50 +201,13 @@ TEST(TovrelDlg, UnwritableDirectoryReadsTheBuiltInList) {
 // of it: exactly what was there.
 TEST(TovrelDlg, ForeignThingsOfTheListsNameStayAsTheyWere) {
     const std::string document = FixtureList();
-    const std::string users = CrLfLines({"001.\xA1\xB6Mine\xA1\xB7  ", "\xA1\xBE\x31\xA1\xBF\xA1\xB6Mine\xA1\xB7", "x"});
-    const auto link = [](const char* target) {
-        std::error_code error;
-        fs::create_symlink(target, kListFileName, error);
-        return !error;
-    };
-    const struct {
-        const char* name;
-        std::function<bool()> make;
-        bool readsBuiltIn;
-    } cases[] = {
-        {"dangling link", [&] { return link("elsewhere/absent.txt"); }, true},
-        {"link to a copy of the built-in list",
-         [&] {
-             fs::create_directory("elsewhere");
-             WriteBytes("elsewhere/list.txt", document);
-             return link("elsewhere/list.txt");
-         },
-         false},
-        {"directory", [] { return fs::create_directory(kListFileName); }, true},
-        {"fifo", [] { return MakeFifo(kListFileName); }, true},
-        {"unreadable file",
-         [&] {
-             WriteBytes(kListFileName, users);
-             fs::permissions(kListFileName, fs::perms::none);
-             return !std::ifstream(kListFileName).is_open();
-         },
-         true},
-    };
-    for (const auto& c : cases) {
-        const ScratchDirectory scratch;
-        if (!c.make()) {
-            std::cout << "not tried here: " << c.name << "\n";
-            continue;
-        }
-        const auto before = SnapshotOfCurrentDirectory();
+    ForEachForeignEntry(document, [&document](const ForeignEntry& entry) {
         RecordingFrontEnd frontEnd;
         CTovrelDlg dialog(frontEnd, document);
-        ExpectAWholeRunShowsTheBuiltInList(dialog, frontEnd, c.name);
-        EXPECT_EQ(dialog.BuiltInListReason().empty(), !c.readsBuiltIn) << c.name << ": " << dialog.BuiltInListReason();
-        EXPECT_EQ(SnapshotOfCurrentDirectory(), before) << c.name;
-        std::error_code ignored;
-        fs::permissions(kListFileName, fs::perms::owner_all, ignored);
-    }
+        ExpectAWholeRunShowsTheBuiltInList(dialog, frontEnd, entry.name);
+        EXPECT_EQ(dialog.BuiltInListReason().empty(), entry.readableAsTheList)
+            << entry.name << ": " << dialog.BuiltInListReason();
+    });
 }
 
 TEST(TovrelDlg, LinkToAUsersListIsReadAndKept) {

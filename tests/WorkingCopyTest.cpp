@@ -1,8 +1,6 @@
 #include "cheatlist/WorkingCopy.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -74,71 +72,23 @@ TEST(WorkingCopy, UnwritableDirectoryGetsNoFile) {
     EXPECT_FALSE(ListFileExists());
 }
 
-// Things of the working copy's name that are not the program's own. Each
-// makes its thing and says whether it could here (links need rights on
-// Windows; a mode bit does not stop root).
-struct ForeignEntry {
-    const char* name;
-    bool (*make)();
-};
-
-bool MakeLink(const char* target) {
-    std::error_code error;
-    fs::create_symlink(target, kListFileName, error);
-    return !error;
-}
-
-const ForeignEntry kForeignEntries[] = {
-    {"dangling link", [] { return MakeLink("elsewhere/absent.txt"); }},
-    {"link to a copy of the built-in list",
-     [] {
-         fs::create_directory("elsewhere");
-         WriteBytes("elsewhere/list.txt", kDocument);
-         return MakeLink("elsewhere/list.txt");
-     }},
-    {"directory", [] { return fs::create_directory(kListFileName); }},
-    {"fifo", [] { return MakeFifo(kListFileName); }},
-    {"unreadable file",
-     [] {
-         WriteBytes(kListFileName, "user's own list\r\n");
-         fs::permissions(kListFileName, fs::perms::none);
-         return !std::ifstream(kListFileName).is_open();
-     }},
-};
-
 TEST(WorkingCopy, WhatIsNotOursIsNeitherWrittenOverNorRemoved) {
-    for (const ForeignEntry& entry : kForeignEntries) {
-        const ScratchDirectory scratch;
-        if (!entry.make()) {
-            std::cout << "not tried here: " << entry.name << "\n";
-            continue;
-        }
-        const auto before = SnapshotOfCurrentDirectory();
+    ForEachForeignEntry(kDocument, [](const ForeignEntry& entry) {
         EnsureListFile(kDocument);
         EXPECT_FALSE(ExtractListFile(kDocument)) << entry.name;
         DeleteListFile(kDocument);
-        EXPECT_EQ(SnapshotOfCurrentDirectory(), before) << entry.name;
-        std::error_code ignored;
-        fs::permissions(kListFileName, fs::perms::owner_all, ignored);
-    }
+    });
 }
 
 TEST(WorkingCopy, OpenReadsTheBuiltInListWhenTheCopyCannotBeUsed) {
-    for (const ForeignEntry& entry : kForeignEntries) {
-        const ScratchDirectory scratch;
-        if (!entry.make()) {
-            continue;
-        }
+    ForEachForeignEntry(kDocument, [](const ForeignEntry& entry) {
         std::string why;
         LineReader list = OpenCheatList(kDocument, why);
         std::string line;
         ASSERT_TRUE(list.Next(line)) << entry.name;
         EXPECT_EQ(line, "001.\xA1\xB6\xBB\xEA\xA1\xB7  ") << entry.name;
-        const bool readsTheLinkedCopy = std::string(entry.name) == "link to a copy of the built-in list";
-        EXPECT_EQ(why.empty(), readsTheLinkedCopy) << entry.name << ": " << why;
-        std::error_code ignored;
-        fs::permissions(kListFileName, fs::perms::owner_all, ignored);
-    }
+        EXPECT_EQ(why.empty(), entry.readableAsTheList) << entry.name << ": " << why;
+    });
 }
 
 TEST(WorkingCopy, OpenWritesAMissingCopyAndPrefersAUsersList) {
