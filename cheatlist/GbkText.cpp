@@ -1,8 +1,6 @@
 #include "cheatlist/GbkText.h"
 
-#include <cstring>
-
-#include <string.h>
+#include <string.h>  // memmem, where the C library has it
 
 namespace {
 

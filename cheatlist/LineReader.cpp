@@ -1,5 +1,6 @@
 #include "cheatlist/LineReader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "cheatlist/Platform.h"
@@ -9,7 +10,7 @@ constexpr char kEndOfDocument = '\x1A';
 
 // Where the document ends within `bytes`: at its first 0x1A, or at its end.
 std::size_t DocumentLength(const char* bytes, std::size_t size) {
-    const void* end = std::memchr(bytes, kEndOfDocument, size);
+    const void* end = size == 0 ? nullptr : std::memchr(bytes, kEndOfDocument, size);
     return end == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(end) - bytes);
 }
 
@@ -47,7 +48,8 @@ bool LineReader::Fill() {
     m_begin = 0;
     m_end = kept;
     if (m_buffer.size() - kept < kChunkSize) {
-        m_buffer.resize(m_buffer.size() + kChunkSize);
+        // Doubling keeps a very long line from being copied over and over.
+        m_buffer.resize(std::max(2 * m_buffer.size(), kept + kChunkSize));
     }
     const std::size_t got = std::fread(m_buffer.data() + kept, 1, kChunkSize, m_file.get());
     const std::size_t document = DocumentLength(m_buffer.data() + kept, got);
