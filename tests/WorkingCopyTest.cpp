@@ -115,8 +115,10 @@ TEST(WorkingCopy, OpenedListIsReadWholeWhenTheFileGoesMidway) {
     LineReader list = OpenCheatList(document, why);
     std::string line;
     ASSERT_TRUE(list.Next(line));
-    // Another running copy closes and removes the working copy.
-    fs::remove(kListFileName);
+    // Another running copy closes and removes the working copy (Windows
+    // refuses while the file is open, which does as well).
+    std::error_code ignored;
+    fs::remove(kListFileName, ignored);
     int rows = 1;
     while (list.Next(line)) {
         ++rows;

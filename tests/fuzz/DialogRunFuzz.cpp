@@ -15,7 +15,7 @@
 
 #include "cheatlist/WorkingCopy.h"
 #include "dialog/TovrelDlg.h"
-#include "tests/TestSupport.h"
+#include "tests/TestSupport.h"  // RecordingFrontEnd
 #include "tests/fuzz/FuzzReference.h"
 
 namespace fs = std::filesystem;
@@ -55,16 +55,25 @@ std::string ReadFile(const char* path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// One empty directory for all runs, made the current one once.
-void EnterScratchDirectory() {
-    static const bool entered = [] {
+// One empty directory for all inputs, the current one while the fuzzer runs,
+// removed when it ends.
+class FuzzDirectory {
+public:
+    FuzzDirectory() {
         char pattern[] = "/tmp/tovrel-fuzz-dialog-XXXXXX";
         Check(::mkdtemp(pattern) != nullptr);
-        fs::current_path(pattern);
-        return true;
-    }();
-    (void)entered;
-}
+        m_path = pattern;
+        fs::current_path(m_path);
+    }
+    ~FuzzDirectory() {
+        std::error_code ignored;
+        fs::current_path(fs::temp_directory_path(), ignored);
+        fs::remove_all(m_path, ignored);
+    }
+
+private:
+    fs::path m_path;
+};
 
 }  // namespace
 
@@ -72,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) {
         return 0;
     }
-    EnterScratchDirectory();
+    static const FuzzDirectory scratch;
     const std::string_view fuzz(reinterpret_cast<const char*>(data), size);
     // First byte: whether the list is the user's file or the built-in one, and
     // how long the query is; the query comes next, the list after it.

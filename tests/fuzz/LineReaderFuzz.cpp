@@ -1,5 +1,7 @@
 // The line reader against the reference splitter, from memory and from a file.
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -24,18 +26,30 @@ std::vector<std::string> ReadAll(LineReader& reader) {
     return lines;
 }
 
-const std::string& ScratchFile() {
-    static const std::string path = [] {
-        char pattern[] = "/tmp/tovrel-fuzz-lines-XXXXXX";
-        const int fd = ::mkstemp(pattern);
-        if (fd < 0) {
-            std::abort();
+// One file for all inputs, removed when the fuzzer ends; in memory where the
+// system offers that, since writing a file per input is the slow part.
+class ScratchFile {
+public:
+    ScratchFile() {
+        for (const char* directory : {"/dev/shm", "/tmp"}) {
+            std::string pattern = std::string(directory) + "/tovrel-fuzz-lines-XXXXXX";
+            const int fd = ::mkstemp(pattern.data());
+            if (fd >= 0) {
+                ::close(fd);
+                m_path = pattern;
+                return;
+            }
         }
-        std::fclose(::fdopen(fd, "w"));
-        return std::string(pattern);
-    }();
-    return path;
-}
+        std::abort();
+    }
+    ~ScratchFile() { std::remove(m_path.c_str()); }
+    const char* Path() const { return m_path.c_str(); }
+
+private:
+    std::string m_path;
+};
+
+const ScratchFile g_scratch;
 
 }  // namespace
 
@@ -48,11 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
 
-    std::FILE* out = std::fopen(ScratchFile().c_str(), "wb");
+    std::FILE* out = std::fopen(g_scratch.Path(), "wb");
     if (out == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() || std::fclose(out) != 0) {
         std::abort();
     }
-    LineReader fromFile(ScratchFile().c_str());
+    LineReader fromFile(g_scratch.Path());
     if (!fromFile.IsOpen() || ReadAll(fromFile) != expected) {
         std::abort();
     }
