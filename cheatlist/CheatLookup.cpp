@@ -8,21 +8,36 @@
 namespace {
 // The 100th line of a block that has not ended makes the lookup fail.
 constexpr int kMaxBlockLines = 99;
+// Longer numbers would not fit an int.
+constexpr std::size_t kMaxNumberDigits = 9;
+
+// How many digits the row's number has: three, or four and more without a
+// leading zero, followed by a full stop. 0 when the row has no such number.
+std::size_t NumberDigits(std::string_view row) {
+    std::size_t digits = 0;
+    while (digits < row.size() && digits <= kMaxNumberDigits && row[digits] >= '0' && row[digits] <= '9') {
+        ++digits;
+    }
+    const bool numbered = digits < row.size() && row[digits] == '.' &&
+                          (digits == 3 || (digits > 3 && digits <= kMaxNumberDigits && row[0] != '0'));
+    return numbered ? digits : 0;
+}
 }  // namespace
 
 std::string_view NameOfRow(std::string_view row) {
-    return row.size() > markers::kNumberPrefixLength ? row.substr(markers::kNumberPrefixLength) : std::string_view();
+    const std::size_t digits = NumberDigits(row);
+    // Rows without a long number keep the fixed prefix of three digits and a full stop.
+    const std::size_t prefix = digits > 3 ? digits + 1 : markers::kNumberPrefixLength;
+    return row.size() > prefix ? row.substr(prefix) : std::string_view();
 }
 
 std::optional<int> NumberOfRow(std::string_view row) {
-    if (row.size() < markers::kNumberPrefixLength || row[markers::kNumberPrefixLength - 1] != '.') {
+    const std::size_t digits = NumberDigits(row);
+    if (digits == 0) {
         return std::nullopt;
     }
     int number = 0;
-    for (const char digit : row.substr(0, markers::kNumberPrefixLength - 1)) {
-        if (digit < '0' || digit > '9') {
-            return std::nullopt;
-        }
+    for (const char digit : row.substr(0, digits)) {
         number = number * 10 + (digit - '0');
     }
     return number;
@@ -38,23 +53,31 @@ std::string TrimSpaces(std::string_view text) {
 }
 
 CheatBlock FindCheatBlock(std::string_view key) {
+    LineReader list(kListFileName);
+    return FindCheatBlock(list, key);
+}
+
+CheatBlock FindCheatBlock(LineReader& list, std::string_view key) {
     CheatBlock block;
     if (key.empty()) {
         return block;
     }
-    LineReader reader(kListFileName);
-    std::string line;
-    bool pastContents = false;
-    int shown = 0;
-    while (reader.Next(line)) {
-        pastContents = pastContents || ContainsGbk(line, markers::kSeparator);
-        if (!pastContents) {
-            continue;
-        }
-        if (shown == 0 && !ContainsGbk(line, key)) {
-            continue;
-        }
-        if (shown > 0 && ContainsGbk(line, markers::kTitleOpen)) {
+    const GbkFinder separator(markers::kSeparator);
+    const GbkFinder keyed(key);
+    const GbkFinder titleOpen(markers::kTitleOpen);
+    std::string_view line;
+    // Each line is searched for one thing only: the separator, then the key
+    // (from the separator line on), then the end of the block.
+    bool found = false;
+    while (!found && list.Next(line)) {
+        found = separator.FoundIn(line);
+    }
+    found = found && keyed.FoundIn(line);
+    while (!found && list.Next(line)) {
+        found = keyed.FoundIn(line);
+    }
+    for (int shown = 0; found; found = list.Next(line)) {
+        if (shown > 0 && titleOpen.FoundIn(line)) {
             block.text.erase(block.text.find_last_not_of("\r\n") + 1);
             return block;
         }

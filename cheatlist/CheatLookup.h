@@ -5,15 +5,18 @@
 #include <string>
 #include <string_view>
 
-// A title row: its number as three digits and a full stop ("062."), then its
-// name (as a rule the title between 《 and 》 and two blanks).
+#include "cheatlist/LineReader.h"
 
-// The part of a title row after its number prefix; empty for a row of four
-// bytes or fewer.
+// A title row: its number as three digits and a full stop ("062."), or as
+// four or more digits without a leading zero ("1000."), then its name (as a
+// rule the title between 《 and 》 and two blanks).
+
+// The part of a title row after its number and full stop; for a row without
+// such a number, the part after its first four bytes. Empty when nothing follows.
 std::string_view NameOfRow(std::string_view row);
 
-// The number of a title row ("062.  " gives 62), or nothing when the row does
-// not start with three digits and a full stop.
+// The number of a title row ("062.  " gives 62, "1000." 1000), or nothing
+// when the row does not start with a number and a full stop.
 std::optional<int> NumberOfRow(std::string_view row);
 
 // `text` without its leading and trailing blanks (0x20 only).
@@ -33,3 +36,5 @@ struct CheatBlock {
 // the file. An empty key, a key found nowhere after the separator, or a
 // working copy that cannot be read give an empty block.
 CheatBlock FindCheatBlock(std::string_view key);
+// The same, read from `list`.
+CheatBlock FindCheatBlock(LineReader& list, std::string_view key);

@@ -1,20 +1,19 @@
 #include "cheatlist/GameList.h"
 
 #include "cheatlist/GbkText.h"
-#include "cheatlist/LineReader.h"
 #include "cheatlist/Markers.h"
 #include "cheatlist/WorkingCopy.h"
 
 namespace {
 
 template <typename Keep>
-std::vector<std::string> ReadContents(Keep keep) {
+std::vector<std::string> ReadContents(LineReader& list, Keep keep) {
+    const GbkFinder separator(markers::kSeparator);
     std::vector<std::string> rows;
-    LineReader reader(kListFileName);
-    std::string line;
-    while (reader.Next(line) && !ContainsGbk(line, markers::kSeparator)) {
+    std::string_view line;
+    while (list.Next(line) && !separator.FoundIn(line)) {
         if (keep(line)) {
-            rows.push_back(line);
+            rows.emplace_back(line);
         }
     }
     return rows;
@@ -22,12 +21,22 @@ std::vector<std::string> ReadContents(Keep keep) {
 
 }  // namespace
 
+std::vector<std::string> ReadAllRows(LineReader& list) {
+    return ReadContents(list, [](std::string_view) { return true; });
+}
+
 std::vector<std::string> ReadAllRows() {
-    return ReadContents([](const std::string&) { return true; });
+    LineReader list(kListFileName);
+    return ReadAllRows(list);
+}
+
+std::vector<std::string> ReadMatchingRows(LineReader& list, std::string_view query) {
+    const GbkFinder titleRow(markers::kTitleRow);
+    const GbkFinder queried(query);
+    return ReadContents(list, [&](std::string_view line) { return queried.FoundIn(line) && titleRow.FoundIn(line); });
 }
 
 std::vector<std::string> ReadMatchingRows(std::string_view query) {
-    return ReadContents([query](const std::string& line) {
-        return ContainsGbk(line, query) && ContainsGbk(line, markers::kTitleRow);
-    });
+    LineReader list(kListFileName);
+    return ReadMatchingRows(list, query);
 }

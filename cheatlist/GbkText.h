@@ -10,10 +10,25 @@
 // byte 0x81..0xFE followed by a trail byte 0x40..0xFE (not 0x7F), else 1.
 std::size_t GbkCharacterLength(std::string_view text, std::size_t at);
 
-// True when `needle` occurs in `text` starting at a character boundary, so a
-// needle never matches across two characters or on the second byte of one.
-// An empty needle occurs in every text.
+// True when `needle` occurs in `text` starting and ending on character
+// boundaries, so a needle never matches across two characters, on the second
+// byte of one, or on the first half of one. An empty needle occurs in every text.
 bool ContainsGbk(std::string_view text, std::string_view needle);
+
+// ContainsGbk for one needle over many texts: candidates come from a fast
+// substring search, and character boundaries are checked only around them.
+class GbkFinder {
+public:
+    // `needle` must outlive the finder.
+    explicit GbkFinder(std::string_view needle);
+    bool FoundIn(std::string_view text) const;
+
+private:
+    std::string_view m_needle;
+    // The needle ends in a lead byte standing alone, which in a text could be
+    // the first half of a character.
+    bool m_endsInLoneLead = false;
+};
 
 // Splits `text` for a decoder, in order, into runs of whole characters
 // (ASCII bytes and two-byte characters, which every GBK or GB18030 decoder

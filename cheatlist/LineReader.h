@@ -3,7 +3,9 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // An LF ends a line and is not delivered; a CR right before it is dropped too,
@@ -16,26 +18,42 @@ public:
     static constexpr std::size_t kChunkSize = 64 * 1024;
 
     // Opens `path` for reading, in binary mode (the reader itself drops the CR
-    // of each CR LF); other readers and writers stay allowed. A file that
-    // cannot be opened makes every read fail.
+    // of each CR LF), when it is a regular file (a link to one included);
+    // other readers and writers stay allowed. Anything else, a FIFO or device
+    // included, is not opened and makes every read fail.
     explicit LineReader(const char* path);
-    ~LineReader();
-    LineReader(const LineReader&) = delete;
-    LineReader& operator=(const LineReader&) = delete;
+    // Reads the file `file`, which it closes; null makes every read fail.
+    explicit LineReader(std::FILE* file);
+    // Reads `bytes` in memory, which must outlive the reader.
+    static LineReader OverBytes(std::string_view bytes);
 
-    // True when the open succeeded; it stays true after the document ends.
-    bool IsOpen() const { return m_file != nullptr; }
+    LineReader(LineReader&&) noexcept = default;
+    LineReader& operator=(LineReader&&) noexcept = default;
+
+    // True when there is something to read from (the open succeeded); it
+    // stays true after the document ends.
+    bool IsOpen() const { return m_file != nullptr || m_inMemory; }
 
     // Reads the next line into `line`. False, with `line` empty, when the
     // document has ended, a read failed or the open had failed; every later
     // call is false too, so the caller stops at the first false.
     bool Next(std::string& line);
+    // The same without a copy: `line` stays valid until the next call.
+    bool Next(std::string_view& line);
 
 private:
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    LineReader() = default;
     bool Fill();
+    const char* Data() const { return m_inMemory ? m_memory.data() : m_buffer.data(); }
 
-    std::FILE* m_file = nullptr;
+    std::unique_ptr<std::FILE, FileCloser> m_file;
+    bool m_inMemory = false;
+    std::string_view m_memory;
     std::vector<char> m_buffer;
+    // The bytes not yet delivered: [m_begin, m_end) of Data().
     std::size_t m_begin = 0;
     std::size_t m_end = 0;
     bool m_ended = false;

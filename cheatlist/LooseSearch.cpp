@@ -227,6 +227,11 @@ private:
 }  // namespace
 
 std::vector<std::string> ReadLooselyMatchingRows(std::string_view query) {
+    LineReader reader(kListFileName);
+    return ReadLooselyMatchingRows(reader, query);
+}
+
+std::vector<std::string> ReadLooselyMatchingRows(LineReader& reader, std::string_view query) {
     FoldedText folded;
     Fold(query, true, folded);
     if (folded.empty()) {
@@ -236,7 +241,6 @@ std::vector<std::string> ReadLooselyMatchingRows(std::string_view query) {
 
     TitleRows titleRows;
     FoldedText foldedLine;
-    LineReader reader(kListFileName);
     std::string line;
     bool separatorSeen = false;
     while (reader.Next(line)) {

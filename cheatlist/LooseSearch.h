@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cheatlist/LineReader.h"
+
 // The title rows (lines holding ".《") of the working copy's table of
 // contents that match `query` loosely, in file order. Both sides are folded
 // first: full-width ASCII to half-width, Latin letters to lower case, blanks
@@ -21,3 +23,5 @@
 // A query that folds to nothing (blanks, punctuation) matches no row, and so
 // does a working copy that cannot be read.
 std::vector<std::string> ReadLooselyMatchingRows(std::string_view query);
+// The same over `list`, read from where it stands to its end.
+std::vector<std::string> ReadLooselyMatchingRows(LineReader& list, std::string_view query);

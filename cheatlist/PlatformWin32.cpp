@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 
 namespace platform {
@@ -30,9 +33,47 @@ std::string TemporaryName(const std::string& path, unsigned attempt) {
            std::to_string(::GetTickCount()) + "." + std::to_string(attempt);
 }
 
+std::string Reason(const char* what, const char* path, DWORD error) {
+    return std::string(what) + " " + path + ": Windows error " + std::to_string(error);
+}
+
 }  // namespace
 
-bool WriteFileWhole(const char* path, std::string_view bytes) {
+EntryKind KindOf(const char* path) {
+    const DWORD attributes = ::GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = ::GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? EntryKind::None : EntryKind::Other;
+    }
+    const DWORD notPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+    return (attributes & notPlain) == 0 ? EntryKind::RegularFile : EntryKind::Other;
+}
+
+std::FILE* OpenRegularFile(const char* path, bool followLink, std::string& whyNot) {
+    const EntryKind kind = KindOf(path);
+    if (!followLink && kind != EntryKind::RegularFile) {
+        whyNot = std::string(path) + " is not a regular file";
+        return nullptr;
+    }
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) {
+        whyNot = Reason("cannot open", path, ::GetLastError());
+        return nullptr;
+    }
+    struct _stat64 status {};
+    if (::_fstat64(::_fileno(file), &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG) {
+        whyNot = std::string(path) + " is not a regular file";
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
+}
+
+bool WriteFileWhole(const char* path, std::string_view bytes, std::string& whyNot) {
+    if (KindOf(path) != EntryKind::None) {
+        whyNot = std::string(path) + " is already there";
+        return false;
+    }
     std::string temporary;
     HANDLE file = INVALID_HANDLE_VALUE;
     // CREATE_NEW never opens an existing file or follows a link; a clash with
@@ -42,18 +83,26 @@ bool WriteFileWhole(const char* path, std::string_view bytes) {
         file = ::CreateFileA(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                              nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
         if (file == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) {
+            whyNot = Reason("cannot create a file beside", path, ::GetLastError());
             return false;
         }
     }
     if (file == INVALID_HANDLE_VALUE) {
+        whyNot = Reason("cannot create a file beside", path, ERROR_FILE_EXISTS);
         return false;
     }
     bool ok = WriteAll(file, bytes);
+    DWORD error = ::GetLastError();
     ok = ::CloseHandle(file) && ok;
-    // The move replaces a link under that name, never the file it points to.
-    ok = ok && ::MoveFileExA(temporary.c_str(), path, MOVEFILE_REPLACE_EXISTING);
+    // Without MOVEFILE_REPLACE_EXISTING the move fails on any name already there.
+    if (ok && !::MoveFileExA(temporary.c_str(), path, 0)) {
+        ok = false;
+        error = ::GetLastError();
+    }
     if (!ok) {
         ::DeleteFileA(temporary.c_str());
+        whyNot = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? std::string(path) + " is already there"
+                                                                             : Reason("cannot write", path, error);
     }
     return ok;
 }

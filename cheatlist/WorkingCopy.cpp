@@ -3,13 +3,18 @@
 #include <cstdio>
 #include <memory>
 
-#include "cheatlist/LineReader.h"
 #include "cheatlist/Platform.h"
 
 namespace {
 
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// True when `path` is a regular file, not a link, holding exactly `expected`.
 bool FileHoldsExactly(const char* path, std::string_view expected) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path, "rb"), &std::fclose);
+    std::string ignored;
+    const std::unique_ptr<std::FILE, FileCloser> file(platform::OpenRegularFile(path, false, ignored));
     if (!file) {
         return false;
     }
@@ -32,11 +37,12 @@ bool FileHoldsExactly(const char* path, std::string_view expected) {
 bool ListFileExists() { return LineReader(kListFileName).IsOpen(); }
 
 bool ExtractListFile(std::string_view document) {
-    return !document.empty() && platform::WriteFileWhole(kListFileName, document);
+    std::string ignored;
+    return !document.empty() && platform::WriteFileWhole(kListFileName, document, ignored);
 }
 
 void EnsureListFile(std::string_view document) {
-    if (!ListFileExists()) {
+    if (platform::KindOf(kListFileName) == platform::EntryKind::None) {
         ExtractListFile(document);
     }
 }
@@ -45,4 +51,22 @@ void DeleteListFile(std::string_view document) {
     if (FileHoldsExactly(kListFileName, document)) {
         platform::RemoveFile(kListFileName);
     }
+}
+
+LineReader OpenCheatList(std::string_view document, std::string& whyBuiltIn) {
+    std::string whyNot;
+    // Another running copy may remove the file between this write and the
+    // open below; the open then fails and the built-in list stands in.
+    if (platform::KindOf(kListFileName) == platform::EntryKind::None && !document.empty() &&
+        !platform::WriteFileWhole(kListFileName, document, whyNot) &&
+        platform::KindOf(kListFileName) == platform::EntryKind::None) {
+        whyBuiltIn = whyNot;
+        return LineReader::OverBytes(document);
+    }
+    std::FILE* file = platform::OpenRegularFile(kListFileName, true, whyNot);
+    if (file == nullptr) {
+        whyBuiltIn = whyNot;
+        return LineReader::OverBytes(document);
+    }
+    return LineReader(file);
 }

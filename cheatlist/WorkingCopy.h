@@ -1,22 +1,35 @@
 #pragma once
 // The working copy: the cheat list written out as a file that every scan reads.
+// The program writes it only where nothing of that name exists and deletes
+// only its own; whatever else has that name (a user's list, a link, a
+// directory, a FIFO) stays exactly as it was.
 
+#include <string>
 #include <string_view>
+
+#include "cheatlist/LineReader.h"
 
 // Relative on purpose: it resolves against the current directory at each call.
 inline constexpr const char* kListFileName = "TovrelList.txt";
 
-// True when the working copy can be opened for reading.
+// True when the working copy can be opened for reading as a regular file.
 bool ListFileExists();
 
-// Writes `document` as the working copy, whole or not at all. False when
-// nothing was written (an empty document writes nothing).
+// Writes `document` as the working copy, whole or not at all, and only where
+// nothing of that name exists. False when nothing was written (an empty
+// document writes nothing).
 bool ExtractListFile(std::string_view document);
 
-// Writes the working copy unless a readable one is already there.
+// Writes the working copy unless something of that name is already there.
 void EnsureListFile(std::string_view document);
 
-// The deletion at close: removes the working copy only when it holds exactly
-// `document`, that is when it is the program's own copy. A file of other
-// content was put there by someone else and stays.
+// The deletion at close: removes the working copy only when it is a regular
+// file (not a link) holding exactly `document`, that is the program's own copy.
+// A file of other content was put there by someone else and stays.
 void DeleteListFile(std::string_view document);
+
+// What one operation scans, opened once: the working copy, written first
+// when nothing of that name exists. When it cannot be written, opened or read
+// as a regular file, `document` itself is read from memory (it must outlive
+// the reader) and `whyBuiltIn` says why; otherwise `whyBuiltIn` is left alone.
+LineReader OpenCheatList(std::string_view document, std::string& whyBuiltIn);

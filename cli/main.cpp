@@ -42,8 +42,9 @@ constexpr std::string_view kUsage =
     "\n"
     "Rows and cheats go to standard output, the result count and messages to\n"
     "standard error. The working copy TovrelList.txt is written in the current\n"
-    "directory when it is missing and removed afterwards when it is the\n"
-    "program's own.\n"
+    "directory when nothing of that name is there and removed afterwards when it\n"
+    "is the program's own. Where it cannot be used, the built-in list is read\n"
+    "and a line on standard error says why.\n"
     "\n"
     "Exit status: 0 shown, 1 not shown (a message or no such row), 2 usage\n"
     "error, 3 the output could not be written or the text not converted.\n";
@@ -174,8 +175,8 @@ bool IsGameNumber(std::string_view text) {
 int RowWithNumber(const std::vector<std::string>& rows, std::string_view digits) {
     const auto first = digits.find_first_not_of('0');
     const std::string_view significant = first == std::string_view::npos ? std::string_view() : digits.substr(first);
-    // A row's number has three digits at most; more could not be held either.
-    if (significant.size() > 3) {
+    // A row's number fits in nine digits; more could not be held either.
+    if (significant.size() > 9) {
         return -1;
     }
     int number = 0;
@@ -221,7 +222,16 @@ int Show(CTovrelDlg& dialog, CliFrontEnd& frontEnd, const Terminal& terminal, co
         terminal.Err(message);
         Write(stderr, "\n");
     }
-    return frontEnd.Messages().empty() ? kOk : kNotShown;
+    if (!frontEnd.Messages().empty()) {
+        return kNotShown;
+    }
+    // The window shows an empty box for a title without an entry; here that
+    // would pass for success.
+    if (frontEnd.Detail().empty()) {
+        Write(stderr, "tovrel-cli: the list holds no cheats for that row\n");
+        return kNotShown;
+    }
+    return kOk;
 }
 
 }  // namespace
@@ -281,6 +291,9 @@ int main(int argc, char** argv) {
         terminal.Rows(frontEnd);
     } else {
         status = Show(dialog, frontEnd, terminal, operand, options.words[1]);
+    }
+    if (!dialog.BuiltInListReason().empty()) {
+        Write(stderr, "tovrel-cli: reading the built-in cheat list: " + dialog.BuiltInListReason() + "\n");
     }
     dialog.OnClose();
     return Finish(status);

@@ -7,6 +7,12 @@
 #include "cheatlist/WorkingCopy.h"
 #include "dialog/DialogTexts.h"
 
+namespace {
+// A name of ASCII blanks only (space, tab, CR and the like) is no title: its
+// key would match lines of other entries.
+bool IsBlank(std::string_view name) { return name.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos; }
+}  // namespace
+
 CTovrelDlg::CTovrelDlg(FrontEnd& frontEnd, std::string document)
     : m_frontEnd(frontEnd), m_document(std::move(document)) {}
 
@@ -34,8 +40,7 @@ void CTovrelDlg::OnNMClickGameList() {
     m_frontEnd.SetDetailText({});
     const std::string text = m_frontEnd.RowText(row);
     const std::string_view name = NameOfRow(text);
-    // A row without a title would give an empty key, which matches every line.
-    if (TrimSpaces(name).empty()) {
+    if (IsBlank(name)) {
         m_frontEnd.ShowMessage(dialog_texts::kNoName);
         return;
     }
@@ -73,26 +78,39 @@ bool CTovrelDlg::PreTranslateMessage(DialogKey key, bool queryBoxHasFocus) {
 }
 
 // A second running copy may have closed and removed the working copy since the
-// last operation, so every scan writes it again first when it is missing.
+// last operation, so every operation opens it afresh, writing it when missing.
+LineReader CTovrelDlg::OpenList() {
+    std::string whyBuiltIn;
+    LineReader list = OpenCheatList(m_document, whyBuiltIn);
+    if (m_builtInListReason.empty()) {
+        m_builtInListReason = whyBuiltIn;
+    }
+    return list;
+}
+
 void CTovrelDlg::LoadAllGames() {
-    EnsureListFile(m_document);
-    ShowRows(ReadAllRows());
+    LineReader list = OpenList();
+    ShowRows(ReadAllRows(list));
 }
 
 void CTovrelDlg::SearchGames(const std::string& query) {
-    EnsureListFile(m_document);
-    std::vector<std::string> rows = ReadMatchingRows(query);
+    std::vector<std::string> rows;
+    {
+        LineReader list = OpenList();
+        rows = ReadMatchingRows(list, query);
+    }
     // Only a search that found nothing tries again loosely, so whatever the
     // plain search finds is listed exactly as before.
     if (rows.empty()) {
-        rows = ReadLooselyMatchingRows(query);
+        LineReader list = OpenList();
+        rows = ReadLooselyMatchingRows(list, query);
     }
     ShowRows(rows);
 }
 
 void CTovrelDlg::ShowCheats(std::string_view name) {
-    EnsureListFile(m_document);
-    const CheatBlock block = FindCheatBlock(TrimSpaces(name));
+    LineReader list = OpenList();
+    const CheatBlock block = FindCheatBlock(list, TrimSpaces(name));
     m_frontEnd.SetDetailText(block.text);
     if (block.overlong) {
         m_frontEnd.ShowMessage(dialog_texts::kLookupFailed);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "cheatlist/LineReader.h"
 #include "dialog/FrontEnd.h"
 
 // The keys that the dialog's keyboard filter looks at.
@@ -46,9 +47,15 @@ public:
     void SearchGames(const std::string& query);
     void ShowCheats(std::string_view name);
 
+    // Why an operation read the built-in list from memory instead of the
+    // working copy (the first reason met), or empty while none has.
+    const std::string& BuiltInListReason() const { return m_builtInListReason; }
+
 private:
     void ShowRows(const std::vector<std::string>& rows);
+    LineReader OpenList();
 
     FrontEnd& m_frontEnd;
     std::string m_document;
+    std::string m_builtInListReason;
 };

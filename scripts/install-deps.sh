@@ -21,9 +21,11 @@ windows+=(unicode-data)
 # The Debian package and its test: cpack's dependency list (dpkg-shlibdeps,
 # file), lintian, the metainfo validator, man to render the manual pages.
 package_test=(dpkg-dev file lintian appstream man-db)
+# The fuzz targets: clang and its libFuzzer runtime.
+fuzz=(clang libclang-rt-dev)
 case "${1:-test}" in
   run) ;;
-  test) packages+=(libgtest-dev "${windows[@]}" "${windows_test[@]}" "${package_test[@]}") ;;
+  test) packages+=(libgtest-dev "${windows[@]}" "${windows_test[@]}" "${package_test[@]}" "${fuzz[@]}") ;;
   windows) packages=("${windows[@]}") ;;
   # scripts/screenshot.sh: a virtual display, input and a screen grabber.
   screenshot) packages+=(xvfb xdotool imagemagick) ;;

@@ -17,4 +17,7 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTOVREL_SANITIZE=ON -DTOV
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
+# libFuzzer over the line reader, the GBK search and a whole dialog run.
+bash scripts/fuzz.sh 60
+
 bash tests/win32/run-tests.sh

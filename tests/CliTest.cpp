@@ -211,6 +211,7 @@ TEST_F(CliTest, ShowThatCannotShowOneGame) {
         {"no title", {"show", "Mario"}, "", "no title holds \"Mario\""},
         {"no such number", {"show", "999"}, "", "no row is numbered 999"},
         {"row without a title", {"--encoding", "gbk", "show", "62"}, "", std::string(dialog_texts::kNoName)},
+        {"title without an entry", {"show", "10"}, "", "the list holds no cheats for that row"},
         {"overlong block", {"--encoding", "gbk", "show", "8"}, EntryLines(kEntryLong, kEntryLong + 99),
          std::string(dialog_texts::kLookupFailed)},
     };
@@ -290,10 +291,8 @@ TEST_F(CliTest, UsageErrors) {
     EXPECT_EQ(help.out.rfind("Usage:", 0), 0u);
 }
 
-TEST(Cli, EmbeddedListIsWrittenUsedAndRemoved) {
-    const ScratchDirectory scratch;
-    fs::create_directory("work");
-    fs::current_path("work");
+// The rows that listing the embedded list prints, as `list --encoding gbk` does.
+std::string EmbeddedRows() {
     const std::string embedded = ReadBytes(TOVREL_EMBEDDED_LIST);
     std::string contents;
     for (std::size_t at = 0; embedded.compare(at, 5, "\xA1\xBE\x31\xA1\xBF") != 0;) {
@@ -301,6 +300,14 @@ TEST(Cli, EmbeddedListIsWrittenUsedAndRemoved) {
         contents += embedded.substr(at, end - at) + "\n";
         at = end + 2;
     }
+    return contents;
+}
+
+TEST(Cli, EmbeddedListIsWrittenUsedAndRemoved) {
+    const ScratchDirectory scratch;
+    fs::create_directory("work");
+    fs::current_path("work");
+    const std::string contents = EmbeddedRows();
     const CliResult run = RunCli({"--encoding", "gbk", "list"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, contents);
@@ -310,6 +317,83 @@ TEST(Cli, EmbeddedListIsWrittenUsedAndRemoved) {
     EXPECT_EQ(show.status, 0);
     EXPECT_EQ(show.out.rfind("\xA1\xBE\x31\xA1\xBF", 0), 0u) << "the first game's header comes first";
     EXPECT_FALSE(fs::exists("TovrelList.txt"));
+}
+
+// Where the working copy cannot be used, every run reads the built-in list
+// and says why, once; what stands under the name stays as it was.
+TEST(Cli, ReadsTheBuiltInListWhereTheWorkingCopyCannotBeUsed) {
+    const std::string contents = EmbeddedRows();
+    const struct {
+        const char* name;
+        bool (*make)();
+    } cases[] = {
+        {"directory", [] { return fs::create_directory("TovrelList.txt"); }},
+        {"fifo", [] { return MakeFifo("TovrelList.txt"); }},
+    };
+    for (const auto& c : cases) {
+        const ScratchDirectory scratch;
+        fs::create_directory("work");
+        fs::current_path("work");
+        ASSERT_TRUE(c.make()) << c.name;
+        const auto before = SnapshotOfCurrentDirectory();
+        const CliResult run = RunCli({"--encoding", "gbk", "list"});
+        EXPECT_EQ(run.status, 0) << c.name;
+        EXPECT_EQ(run.out, contents) << c.name;
+        const std::string notice = "tovrel-cli: reading the built-in cheat list: TovrelList.txt is not a regular file\n";
+        EXPECT_EQ(run.err.find(notice), run.err.rfind(notice)) << c.name << ": once only";
+        EXPECT_NE(run.err.find(notice), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_EQ(SnapshotOfCurrentDirectory(), before) << c.name;
+    }
+}
+
+// Copies sharing one directory: one's close removes the working copy while
+// another writes or scans it. Each run must still print its whole output.
+TEST(Cli, RunsSharingADirectoryEachPrintTheirWholeOutput) {
+    const ScratchDirectory scratch;
+    fs::create_directory("work");
+    fs::current_path("work");
+    fs::create_directories("../out");
+    const std::string script =
+        "for p in 1 2 3 4 5 6; do (for i in $(seq 40); do " + Quoted(TOVREL_CLI) +
+        " --encoding gbk list >../out/list.$p.$i 2>/dev/null; echo $? >>../out/status; " + Quoted(TOVREL_CLI) +
+        " --encoding gbk show 1 >../out/show.$p.$i 2>/dev/null; echo $? >>../out/status; done) & done; wait";
+    ASSERT_EQ(std::system(("sh -c " + Quoted(script)).c_str()), 0);
+    const std::string contents = EmbeddedRows();
+    const std::string firstBlock = ReadBytes("../out/show.1.1");
+    ASSERT_EQ(firstBlock.rfind("\xA1\xBE\x31\xA1\xBF", 0), 0u);
+    int complete = 0;
+    for (int p = 1; p <= 6; ++p) {
+        for (int i = 1; i <= 40; ++i) {
+            const std::string run = std::to_string(p) + "." + std::to_string(i);
+            complete += ReadBytes("../out/list." + run) == contents && ReadBytes("../out/show." + run) == firstBlock;
+        }
+    }
+    EXPECT_EQ(complete, 240);
+    std::string everyRunSucceeded;
+    for (int run = 0; run < 480; ++run) {
+        everyRunSucceeded += "0\n";
+    }
+    EXPECT_EQ(ReadBytes("../out/status"), everyRunSucceeded);
+    EXPECT_FALSE(fs::exists("TovrelList.txt")) << "the last to close removes the program's own copy";
+}
+
+// Rows numbered 1000 and above, and a lone lead byte as a query.
+TEST(Cli, LongNumbersAndHalfCharacters) {
+    const ScratchDirectory scratch;
+    fs::create_directory("work");
+    fs::current_path("work");
+    const std::string row999 = "999.\xA1\xB6\xBB\xEA\xA1\xB7  ";  // 《魂》
+    const std::string row1000 = "1000.\xA1\xB6\xB6\xB7\xA1\xB7  ";  // 《斗》
+    WriteBytes("TovrelList.txt", CrLfLines({row999, row1000, "\xA1\xBE\x31\xA1\xBF\xA1\xB6\xBB\xEA\xA1\xB7", "a",
+                                            "\xA1\xBE\x31\x30\x30\x30\xA1\xBF\xA1\xB6\xB6\xB7\xA1\xB7", "b"}));
+    CliResult run = RunCli({"--encoding", "gbk", "show", "1000"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "\xA1\xBE\x31\x30\x30\x30\xA1\xBF\xA1\xB6\xB6\xB7\xA1\xB7\r\nb\r\n");
+    run = RunCli({"--encoding", "gbk", "show", "999"});
+    EXPECT_EQ(run.out, "\xA1\xBE\x31\xA1\xBF\xA1\xB6\xBB\xEA\xA1\xB7\r\na");
+    run = RunCli({"--encoding", "gbk", "find", "\xBB"});
+    EXPECT_EQ(run.out, "") << "BB is only the first half of hun";
+    EXPECT_EQ(run.err, Status(0));
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ TEST_F(GameListTest, SearchListsTitleRowsHoldingTheQuery) {
         {"rows without a title never match", "062", {}},
         {"lines after the separator are never listed", "Contra", {}},
         {"no match", "Mario", {}},
+        {"lone lead byte is not the first half of hun", "\xBB", {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReadMatchingRows(c.query), c.expected) << c.name;

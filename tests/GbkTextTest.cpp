@@ -93,7 +93,28 @@ const ContainsCase kCases[] = {
     {"lone lead byte at the end", "a\xB6", "\xB6", true},
     {"unassigned code A6 BD matched whole", "\xB1\xE0\xA6\xBD\xC2\xEB", "\xA6\xBD\xC2\xEB", true},
     {"separator after full-width text", "\xA1\xBE\x31\xA1\xBF\xA1\xB6", "\xA1\xBE\x31\xA1\xBF", true},
+    {"lone lead byte is not the first half of hun", "\xBB\xEA", "\xBB", false},
+    {"needle ending in a lead byte stops inside no character", "a\xBB\xEA", "a\xBB", false},
+    {"lead byte before a blank stands alone", "\xBB a", "\xBB", true},
+    {"lead byte before 0x7F stands alone", "\xBB\x7F", "\xBB", true},
+    {"second candidate after a false one", "\xB0\xA1;\xA1\xB0", "\xA1\xB0", true},
 };
+
+// Long runs of two-byte characters: the boundary before a candidate is found by
+// stepping from the run's start, wherever the run begins.
+TEST(ContainsGbk, BoundariesAcrossLongRunsOfCharacters) {
+    std::string run;
+    for (int i = 0; i < 500; ++i) {
+        run += "\xB0\xA1";  // 啊
+    }
+    EXPECT_FALSE(ContainsGbk(run, "\xA1\xB0")) << "only across two characters";
+    EXPECT_TRUE(ContainsGbk("\x81" + run, "\xA1\xB0")) << "81 B0 is a character, so A1 B0 are too";
+    EXPECT_FALSE(ContainsGbk("x;" + run + "\xB0", "\xA1\xB0"));
+    EXPECT_TRUE(ContainsGbk("x;" + run + ";\xA1\xB0", "\xA1\xB0"));
+    const GbkFinder finder("\xA1\xB0");
+    EXPECT_FALSE(finder.FoundIn(run));
+    EXPECT_TRUE(finder.FoundIn("\x81" + run)) << "a finder keeps nothing from one text to the next";
+}
 
 class ContainsGbkTest : public testing::TestWithParam<ContainsCase> {};
 

@@ -41,10 +41,24 @@ const ReaderCase kReaderCases[] = {
     {"two-byte text kept as bytes", "\xA1\xB6\xA6\xBD\r\n", {"\xA1\xB6\xA6\xBD"}},
 };
 
+std::vector<std::string> ReadLinesInMemory(std::string_view bytes) {
+    LineReader reader = LineReader::OverBytes(bytes);
+    EXPECT_TRUE(reader.IsOpen());
+    std::vector<std::string> lines;
+    std::string_view line;
+    while (reader.Next(line)) {
+        lines.emplace_back(line);
+    }
+    EXPECT_TRUE(line.empty());
+    EXPECT_FALSE(reader.Next(line)) << "a reader that has failed stays failed";
+    return lines;
+}
+
 TEST(LineReader, SplitsLines) {
     const ScratchDirectory scratch;
     for (const ReaderCase& c : kReaderCases) {
         EXPECT_EQ(ReadLines(c.bytes), c.lines) << c.name;
+        EXPECT_EQ(ReadLinesInMemory(c.bytes), c.lines) << c.name << ", in memory";
     }
 }
 
@@ -58,6 +72,21 @@ TEST(LineReader, CrLfSplitAcrossChunksIsOneLineEnd) {
     const ScratchDirectory scratch;
     const std::string first(LineReader::kChunkSize - 1, 'x');  // the CR is the chunk's last byte
     EXPECT_EQ(ReadLines(first + "\r\ny\r\n"), (std::vector<std::string>{first, "y"}));
+}
+
+// Only a regular file is read: a FIFO would make the open wait for a writer.
+TEST(LineReader, OpensNothingButARegularFile) {
+    const ScratchDirectory scratch;
+    std::filesystem::create_directory("directory");
+    for (const char* path : {"directory", "fifo"}) {
+        if (std::string_view(path) == "fifo" && !MakeFifo(path)) {
+            continue;
+        }
+        LineReader reader(path);
+        EXPECT_FALSE(reader.IsOpen()) << path;
+        std::string line;
+        EXPECT_FALSE(reader.Next(line)) << path;
+    }
 }
 
 TEST(LineReader, MissingFileFailsEveryRead) {

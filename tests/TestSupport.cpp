@@ -1,15 +1,19 @@
 #include "tests/TestSupport.h"
 
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <random>
 
 #include <gtest/gtest.h>
 
+#include "cheatlist/WorkingCopy.h"
 #include "tests/fixtures/FixtureLines.h"
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <sys/stat.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -54,6 +58,89 @@ void WriteBytes(const fs::path& path, std::string_view bytes) {
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::map<std::string, std::string> SnapshotOfCurrentDirectory() {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::current_path())) {
+        const fs::path relative = fs::relative(entry.path(), fs::current_path());
+        const fs::file_status status = entry.symlink_status();
+        std::string description;
+        switch (status.type()) {
+        case fs::file_type::regular:
+            description = "file:" + ReadBytes(entry.path());
+            break;
+        case fs::file_type::symlink:
+            description = "link:" + fs::read_symlink(entry.path()).generic_string();
+            break;
+        case fs::file_type::directory:
+            description = "directory";
+            break;
+        case fs::file_type::fifo:
+            description = "fifo";
+            break;
+        default:
+            description = "other";
+        }
+        if (status.type() != fs::file_type::symlink) {
+            description += " mode " + std::to_string(static_cast<int>(status.permissions()));
+        }
+        entries[relative.generic_string()] = description;
+    }
+    return entries;
+}
+
+bool MakeFifo(const fs::path& path) {
+#ifdef _WIN32
+    (void)path;
+    return false;
+#else
+    return ::mkfifo(path.c_str(), 0644) == 0;
+#endif
+}
+
+namespace {
+bool LinkTheListTo(const char* target) {
+    std::error_code error;
+    fs::create_symlink(target, kListFileName, error);
+    return !error;
+}
+}  // namespace
+
+const ForeignEntry kForeignEntries[5] = {
+    {"dangling link", [](std::string_view) { return LinkTheListTo("elsewhere/absent.txt"); }, false},
+    {"link to a copy of the built-in list",
+     [](std::string_view builtIn) {
+         fs::create_directory("elsewhere");
+         WriteBytes("elsewhere/list.txt", builtIn);
+         return LinkTheListTo("elsewhere/list.txt");
+     },
+     true},
+    {"directory", [](std::string_view) { return fs::create_directory(kListFileName); }, false},
+    {"fifo", [](std::string_view) { return MakeFifo(kListFileName); }, false},
+    {"unreadable file",
+     [](std::string_view) {
+         WriteBytes(kListFileName, "user's own list\r\n");
+         fs::permissions(kListFileName, fs::perms::none);
+         return !std::ifstream(kListFileName).is_open();
+     },
+     false},
+};
+
+void ForEachForeignEntry(std::string_view builtIn, const std::function<void(const ForeignEntry&)>& check) {
+    for (const ForeignEntry& entry : kForeignEntries) {
+        const ScratchDirectory scratch;
+        if (!entry.make(builtIn)) {
+            std::cout << "not tried here: " << entry.name << "\n";
+            continue;
+        }
+        const auto before = SnapshotOfCurrentDirectory();
+        check(entry);
+        EXPECT_EQ(SnapshotOfCurrentDirectory(), before) << entry.name << ": left as it was";
+        // The owner's rights back, so that the scratch directory can go.
+        std::error_code ignored;
+        fs::permissions(kListFileName, fs::perms::owner_all, ignored);
+    }
 }
 
 std::string FixtureList() {

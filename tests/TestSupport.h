@@ -3,6 +3,8 @@
 // the fixture list, and a FrontEnd that records what the dialog does.
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +46,31 @@ private:
 
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 std::string ReadBytes(const std::filesystem::path& path);
+
+// Every entry under the current directory, by relative path, as it stands on
+// disk without following links: "file:" and the bytes, "link:" and the target,
+// "directory", "fifo", "other", and the mode bits where they matter.
+std::map<std::string, std::string> SnapshotOfCurrentDirectory();
+
+// Makes a FIFO; false where the platform has none.
+bool MakeFifo(const std::filesystem::path& path);
+
+// Things that may stand under the working copy's name and are not the
+// program's own. `make` puts one in the current directory, with `builtIn` the
+// program's built-in list, and is false where that cannot be done here (links
+// need rights on Windows, a mode bit does not stop root). Only one of them,
+// a link to a file holding the built-in list, can be read as the list.
+struct ForeignEntry {
+    const char* name;
+    bool (*make)(std::string_view builtIn);
+    bool readableAsTheList;
+};
+extern const ForeignEntry kForeignEntries[5];
+
+// For each foreign entry that can be made here: a fresh scratch directory
+// with the entry in it, then `check(entry)`; afterwards the directory must be
+// exactly as it was before the check.
+void ForEachForeignEntry(std::string_view builtIn, const std::function<void(const ForeignEntry&)>& check);
 
 // tests/fixtures/list.gbk: the small cheat list that the scans are tested on.
 std::string FixtureList();

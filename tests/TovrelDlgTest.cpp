@@ -198,7 +198,23 @@ TEST_F(TovrelDlgTest, VanishedWorkingCopyIsWrittenAgain) {
     EXPECT_EQ(ReadBytes(kListFileName), m_document);
 }
 
-TEST(TovrelDlg, UnwritableDirectoryListsNothingWithoutAMessage) {
+// A whole run of the dialog: start, a search, a click, close. Wherever the
+// working copy cannot be used the rows and cheats are the built-in list's.
+void ExpectAWholeRunShowsTheBuiltInList(CTovrelDlg& dialog, RecordingFrontEnd& frontEnd, const std::string& name) {
+    dialog.OnInitDialog();
+    EXPECT_EQ(frontEnd.rows, Rows(std::begin(kContents), std::end(kContents))) << name;
+    EXPECT_EQ(frontEnd.status, kStatus18) << name;
+    frontEnd.query = kContra;
+    dialog.OnBnClickedFind();
+    EXPECT_EQ(frontEnd.rows, (Rows{kContents[kRowContra], kContents[kRowSuperContra]})) << name;
+    frontEnd.selected = 0;
+    dialog.OnNMClickGameList();
+    EXPECT_EQ(frontEnd.detail, EntryLinesThrough(kEntryContra, kEntrySuperContra - 1)) << name;
+    EXPECT_TRUE(frontEnd.messages.empty()) << name;
+    dialog.OnClose();
+}
+
+TEST(TovrelDlg, UnwritableDirectoryReadsTheBuiltInList) {
     const std::string document = FixtureList();
     RecordingFrontEnd frontEnd;
     const UnwritableDirectory unwritable;
@@ -206,15 +222,56 @@ TEST(TovrelDlg, UnwritableDirectoryListsNothingWithoutAMessage) {
         GTEST_SKIP() << "no directory here refuses new files to every user";
     }
     CTovrelDlg dialog(frontEnd, document);
+    ExpectAWholeRunShowsTheBuiltInList(dialog, frontEnd, "unwritable directory");
+    EXPECT_NE(dialog.BuiltInListReason(), "");
+}
+
+// What may stand under the working copy's name, and what a whole run leaves
+// of it: exactly what was there.
+TEST(TovrelDlg, ForeignThingsOfTheListsNameStayAsTheyWere) {
+    const std::string document = FixtureList();
+    ForEachForeignEntry(document, [&document](const ForeignEntry& entry) {
+        RecordingFrontEnd frontEnd;
+        CTovrelDlg dialog(frontEnd, document);
+        ExpectAWholeRunShowsTheBuiltInList(dialog, frontEnd, entry.name);
+        EXPECT_EQ(dialog.BuiltInListReason().empty(), entry.readableAsTheList)
+            << entry.name << ": " << dialog.BuiltInListReason();
+    });
+}
+
+TEST(TovrelDlg, LinkToAUsersListIsReadAndKept) {
+    const ScratchDirectory scratch;
+    const std::string users = CrLfLines({"001.\xA1\xB6Mine\xA1\xB7  ", "\xA1\xBE\x31\xA1\xBF\xA1\xB6Mine\xA1\xB7", "x"});
+    WriteBytes("mine.txt", users);
+    std::error_code error;
+    fs::create_symlink("mine.txt", kListFileName, error);
+    if (error) {
+        GTEST_SKIP() << "cannot make a symbolic link here: " << error.message();
+    }
+    const auto before = SnapshotOfCurrentDirectory();
+    RecordingFrontEnd frontEnd;
+    CTovrelDlg dialog(frontEnd, FixtureList());
     dialog.OnInitDialog();
-    EXPECT_EQ(frontEnd.rows, Rows{});
-    EXPECT_EQ(frontEnd.status, kStatus0);
-    frontEnd.query = "";
-    dialog.OnBnClickedFind();
-    EXPECT_EQ(frontEnd.rows, Rows{});
-    EXPECT_EQ(frontEnd.status, kStatus0);
-    EXPECT_TRUE(frontEnd.messages.empty());
+    EXPECT_EQ(frontEnd.rows, Rows{"001.\xA1\xB6Mine\xA1\xB7  "});
+    frontEnd.selected = 0;
+    dialog.OnNMClickGameList();
+    EXPECT_EQ(frontEnd.detail, "\xA1\xBE\x31\xA1\xBF\xA1\xB6Mine\xA1\xB7\r\nx\r\n");
     dialog.OnClose();
+    EXPECT_EQ(SnapshotOfCurrentDirectory(), before);
+}
+
+// Only ASCII blanks after the number: no title. A key of a tab or a CR would
+// match lines of other entries.
+TEST_F(TovrelDlgTest, RowsOfOtherBlanksSayTheNameDoesNotExist) {
+    m_dialog.OnInitDialog();
+    for (const std::string row : {"070.\t", "071. \r ", "072.\v\f", "073.  \t  "}) {
+        m_frontEnd.rows = {row};
+        m_frontEnd.detail = "shown";
+        m_frontEnd.messages.clear();
+        Click(0);
+        EXPECT_EQ(m_frontEnd.detail, "") << row;
+        EXPECT_EQ(m_frontEnd.messages, Rows{std::string(dialog_texts::kNoName)}) << row;
+    }
 }
 
 }  // namespace

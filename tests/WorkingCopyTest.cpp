@@ -72,28 +72,72 @@ TEST(WorkingCopy, UnwritableDirectoryGetsNoFile) {
     EXPECT_FALSE(ListFileExists());
 }
 
-TEST(WorkingCopy, LinkUnderTheNameIsReplacedNotWrittenThrough) {
-    const ScratchDirectory scratch;
-    fs::create_directory("elsewhere");
-    // A dangling link: the name cannot be read, so the program writes its copy.
-    std::error_code error;
-    fs::create_symlink("elsewhere/target.txt", kListFileName, error);
-    if (error) {
-        // Windows lets only some users make links.
-        GTEST_SKIP() << "cannot make a symbolic link here: " << error.message();
-    }
-    EnsureListFile(kDocument);
-    EXPECT_FALSE(fs::is_symlink(kListFileName));
-    EXPECT_EQ(ReadBytes(kListFileName), kDocument);
-    EXPECT_FALSE(fs::exists("elsewhere/target.txt"));
+TEST(WorkingCopy, WhatIsNotOursIsNeitherWrittenOverNorRemoved) {
+    ForEachForeignEntry(kDocument, [](const ForeignEntry& entry) {
+        EnsureListFile(kDocument);
+        EXPECT_FALSE(ExtractListFile(kDocument)) << entry.name;
+        DeleteListFile(kDocument);
+    });
+}
 
-    // Writing again over a link to an existing file leaves that file alone.
-    WriteBytes("elsewhere/precious.txt", "keep me");
-    fs::remove(kListFileName);
-    fs::create_symlink("elsewhere/precious.txt", kListFileName);
-    EXPECT_TRUE(ExtractListFile(kDocument));
-    EXPECT_EQ(ReadBytes("elsewhere/precious.txt"), "keep me");
+TEST(WorkingCopy, OpenReadsTheBuiltInListWhenTheCopyCannotBeUsed) {
+    ForEachForeignEntry(kDocument, [](const ForeignEntry& entry) {
+        std::string why;
+        LineReader list = OpenCheatList(kDocument, why);
+        std::string line;
+        ASSERT_TRUE(list.Next(line)) << entry.name;
+        EXPECT_EQ(line, "001.\xA1\xB6\xBB\xEA\xA1\xB7  ") << entry.name;
+        EXPECT_EQ(why.empty(), entry.readableAsTheList) << entry.name << ": " << why;
+    });
+}
+
+TEST(WorkingCopy, OpenWritesAMissingCopyAndPrefersAUsersList) {
+    const ScratchDirectory scratch;
+    std::string why;
+    std::string line;
+    ASSERT_TRUE(OpenCheatList(kDocument, why).Next(line));
     EXPECT_EQ(ReadBytes(kListFileName), kDocument);
+    EXPECT_EQ(why, "");
+
+    WriteBytes(kListFileName, "user's own list\r\n");
+    ASSERT_TRUE(OpenCheatList(kDocument, why).Next(line));
+    EXPECT_EQ(line, "user's own list");
+    EXPECT_EQ(why, "");
+}
+
+TEST(WorkingCopy, OpenedListIsReadWholeWhenTheFileGoesMidway) {
+    const ScratchDirectory scratch;
+    std::string document;
+    for (int row = 0; row < 20000; ++row) {
+        document += "row " + std::to_string(row) + "\r\n";
+    }
+    std::string why;
+    LineReader list = OpenCheatList(document, why);
+    std::string line;
+    ASSERT_TRUE(list.Next(line));
+    // Another running copy closes and removes the working copy (Windows
+    // refuses while the file is open, which does as well).
+    std::error_code ignored;
+    fs::remove(kListFileName, ignored);
+    int rows = 1;
+    while (list.Next(line)) {
+        ++rows;
+    }
+    EXPECT_EQ(rows, 20000);
+    EXPECT_EQ(line, "");
+}
+
+TEST(WorkingCopy, UnwritableDirectoryIsReadFromMemory) {
+    const UnwritableDirectory unwritable;
+    if (!unwritable.Available()) {
+        GTEST_SKIP() << "no directory here refuses new files to every user";
+    }
+    std::string why;
+    std::string line;
+    ASSERT_TRUE(OpenCheatList(kDocument, why).Next(line));
+    EXPECT_EQ(line, "001.\xA1\xB6\xBB\xEA\xA1\xB7  ");
+    EXPECT_NE(why, "");
+    EXPECT_FALSE(ListFileExists());
 }
 
 #ifdef _WIN32

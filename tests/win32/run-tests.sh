@@ -24,5 +24,7 @@ cleanup() {
 }
 trap cleanup EXIT
 tests/win32/wine-run.sh --prepare
-ctest --test-dir "$build" --output-on-failure -j"$jobs"
+# A test that fails only because a Wine process lost its server ("wine client
+# error ... recvmsg") is run once more; a real failure fails both times.
+ctest --test-dir "$build" --output-on-failure -j"$jobs" --repeat until-pass:2
 bash tests/win32/smoke-test.sh "$build"

@@ -1,0 +1,153 @@
+// A whole dialog run over a fuzzed working copy and query, through a recording
+// front end: start, search, a click on each row found, show all, close.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cheatlist/WorkingCopy.h"
+#include "dialog/TovrelDlg.h"
+#include "tests/TestSupport.h"  // RecordingFrontEnd
+#include "tests/fuzz/FuzzReference.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// 【1】 and .《 as GBK bytes, spelled out apart from the program's own markers.
+constexpr std::string_view kSeparator = "\xA1\xBE\x31\xA1\xBF";
+constexpr std::string_view kTitleRow = "\x2E\xA1\xB6";
+// The built-in list of the runs where the fuzzed bytes are the user's list.
+constexpr std::string_view kBuiltIn = "001.\xA1\xB6x\xA1\xB7  \r\n\xA1\xBE\x31\xA1\xBF\xA1\xB6x\xA1\xB7\r\nline\r\n";
+
+void Check(bool holds) {
+    if (!holds) {
+        std::abort();
+    }
+}
+
+std::vector<std::string> TableOfContents(std::string_view document) {
+    std::vector<std::string> rows;
+    for (const std::string& line : reference::SplitLines(document)) {
+        if (reference::Contains(line, kSeparator)) {
+            break;
+        }
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+// 共找到 N 项结果
+std::string Status(std::size_t count) {
+    return "\xB9\xB2\xD5\xD2\xB5\xBD " + std::to_string(count) + " \xCF\xEE\xBD\xE1\xB9\xFB";
+}
+
+std::string ReadFile(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One empty directory for all inputs, the current one while the fuzzer runs,
+// removed when it ends.
+class FuzzDirectory {
+public:
+    FuzzDirectory() {
+        char pattern[] = "/tmp/tovrel-fuzz-dialog-XXXXXX";
+        Check(::mkdtemp(pattern) != nullptr);
+        m_path = pattern;
+        fs::current_path(m_path);
+    }
+    ~FuzzDirectory() {
+        std::error_code ignored;
+        fs::current_path(fs::temp_directory_path(), ignored);
+        fs::remove_all(m_path, ignored);
+    }
+
+private:
+    fs::path m_path;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) {
+        return 0;
+    }
+    static const FuzzDirectory scratch;
+    const std::string_view fuzz(reinterpret_cast<const char*>(data), size);
+    // First byte: whether the list is the user's file or the built-in one, and
+    // how long the query is; the query comes next, the list after it.
+    const bool usersFile = fuzz[0] & 1;
+    const std::size_t queryLength = std::min<std::size_t>(static_cast<unsigned char>(fuzz[0]) >> 1, size - 1);
+    const std::string query(fuzz.substr(1, queryLength));
+    const std::string list(fuzz.substr(1 + queryLength));
+    if (usersFile) {
+        std::ofstream(kListFileName, std::ios::binary).write(list.data(), static_cast<std::streamsize>(list.size()));
+    }
+    const std::string builtIn = usersFile ? std::string(kBuiltIn) : list;
+    const std::string scanned = usersFile ? list : builtIn;
+
+    RecordingFrontEnd frontEnd;
+    CTovrelDlg dialog(frontEnd, builtIn);
+    dialog.OnInitDialog();
+    const std::vector<std::string> contents = TableOfContents(scanned);
+    Check(frontEnd.rows == contents);
+    Check(frontEnd.status == Status(contents.size()));
+
+    frontEnd.query = query;
+    dialog.OnBnClickedFind();
+    std::vector<std::string> found;
+    for (const std::string& row : contents) {
+        if (reference::Contains(row, query) && reference::Contains(row, kTitleRow)) {
+            found.push_back(row);
+        }
+    }
+    if (!found.empty()) {
+        Check(frontEnd.rows == found);
+    } else {
+        // Only then is the query tried loosely: whatever that lists are title
+        // rows of the table of contents, in its order.
+        auto next = contents.begin();
+        for (const std::string& row : frontEnd.rows) {
+            Check(reference::Contains(row, kTitleRow));
+            next = std::find(next, contents.end(), row);
+            Check(next != contents.end());
+            ++next;
+        }
+    }
+    Check(frontEnd.status == Status(frontEnd.rows.size()));
+    for (std::size_t row = 0; row < frontEnd.rows.size() && row < 8; ++row) {
+        frontEnd.selected = static_cast<int>(row);
+        frontEnd.messages.clear();
+        dialog.OnNMClickGameList();
+        Check(frontEnd.messages.size() <= 1);
+        // A block shows at most 99 lines, each of them a line of the list.
+        Check(static_cast<std::size_t>(std::count(frontEnd.detail.begin(), frontEnd.detail.end(), '\n')) <= 99);
+    }
+    dialog.OnBnClickedShowAll();
+    Check(frontEnd.rows == contents);
+    dialog.OnClose();
+
+    // The user's file stays byte for byte; the program's own copy goes; no
+    // temporary file is left either way.
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(fs::current_path())) {
+        left.push_back(entry.path().filename().string());
+    }
+    if (usersFile && list != kBuiltIn) {
+        Check(left == std::vector<std::string>{kListFileName});
+        Check(ReadFile(kListFileName) == list);
+        fs::remove(kListFileName);
+    } else {
+        Check(left.empty());
+    }
+    return 0;
+}
