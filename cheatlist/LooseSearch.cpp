@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 #include "cheatlist/CheatLookup.h"
 #include "cheatlist/GbkText.h"
@@ -160,26 +159,6 @@ private:
     std::vector<Spelled> m_syllables;
 };
 
-// Whether `line` holds `marker` as a character. A plain byte search first is
-// cheap and rules out almost every line that does not.
-bool HoldsMarker(std::string_view line, std::string_view marker) {
-    const char* const end = line.data() + line.size();
-    for (const char* at = line.data(); end - at >= static_cast<std::ptrdiff_t>(marker.size()); ++at) {
-        at = static_cast<const char*>(std::memchr(at, marker.front(), static_cast<std::size_t>(end - at)));
-        if (at == nullptr || end - at < static_cast<std::ptrdiff_t>(marker.size())) {
-            return false;
-        }
-        std::size_t same = 1;
-        while (same < marker.size() && at[same] == marker[same]) {
-            ++same;
-        }
-        if (same == marker.size()) {
-            return ContainsGbk(line, marker);
-        }
-    }
-    return false;
-}
-
 // An entry's header without its number: from its 《 on, without the blanks
 // at its end. It is the name of the title row that the header belongs to.
 std::string TitleOfHeader(std::string_view header) {
@@ -239,12 +218,17 @@ std::vector<std::string> ReadLooselyMatchingRows(LineReader& reader, std::string
     }
     const PinyinMatch pinyin(folded);
 
+    // The core's substring search, which checks character boundaries only
+    // around a candidate, rules out nearly every line with one byte search.
+    const GbkFinder separator(markers::kSeparator);
+    const GbkFinder titleOpen(markers::kTitleOpen);
     TitleRows titleRows;
     FoldedText foldedLine;
-    std::string line;
+    // Lines are read without a copy: each view lasts until the next read.
+    std::string_view line;
     bool separatorSeen = false;
     while (reader.Next(line)) {
-        if (HoldsMarker(line, markers::kSeparator)) {
+        if (separator.FoundIn(line)) {
             separatorSeen = true;
             break;
         }
@@ -259,9 +243,9 @@ std::vector<std::string> ReadLooselyMatchingRows(LineReader& reader, std::string
     // header, unless it is a header itself, is the entry's Latin title line.
     std::vector<std::string> titlesByLatinLine;
     if (separatorSeen) {
-        std::string header = line;
+        std::string header(line);
         while (reader.Next(line)) {
-            const bool isHeader = HoldsMarker(line, markers::kTitleOpen);
+            const bool isHeader = titleOpen.FoundIn(line);
             if (!header.empty() && !isHeader && MayHold(line, folded.front())) {
                 Fold(line, false, foldedLine);
                 if (foldedLine.find(folded) != FoldedText::npos) {
