@@ -53,11 +53,12 @@ void CTovrelDlg::OnLvnKeySelectGameList() {
         return;
     }
     const std::string text = m_frontEnd.RowText(row);
-    if (TrimSpaces(NameOfRow(text)).empty()) {
+    const std::string_view name = NameOfRow(text);
+    if (IsBlank(name)) {
         m_frontEnd.SetDetailText({});
         return;
     }
-    ShowCheats(NameOfRow(text));
+    ShowCheats(name);
 }
 
 void CTovrelDlg::OnClose() { DeleteListFile(m_document); }

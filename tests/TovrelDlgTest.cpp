@@ -262,6 +262,29 @@ TEST(TovrelDlg, LinkToAUsersListIsReadAndKept) {
 
 // Only ASCII blanks after the number: no title. A key of a tab or a CR would
 // match lines of other entries.
+// A name of tabs or other blanks is no title for the keyboard either: its key
+// would find the first line of any entry that holds a tab.
+TEST(TovrelDlgKeyboard, RowOfOtherBlanksShowsNoEntry) {
+    const ScratchDirectory scratch;
+    const std::string document =
+        "001.\xA1\xB6\xBC\xD7\xA1\xB7  \r\n"  // 001.《甲》
+        "070.\t\r\n"
+        "\xA1\xBE\x31\xA1\xBF\xA1\xB6\xBC\xD7\xA1\xB7  \r\n"  // 【1】《甲》
+        "Kou\r\n"
+        "tip:\tA\r\n"
+        "\r\n";
+    RecordingFrontEnd frontEnd;
+    CTovrelDlg dialog(frontEnd, document);
+    dialog.OnInitDialog();
+    ASSERT_EQ(frontEnd.rows.size(), 2u);
+    frontEnd.selected = 1;
+    frontEnd.detail = "shown";
+    dialog.OnLvnKeySelectGameList();
+    EXPECT_EQ(frontEnd.detail, "");
+    EXPECT_TRUE(frontEnd.messages.empty());
+    dialog.OnClose();
+}
+
 TEST_F(TovrelDlgTest, RowsOfOtherBlanksSayTheNameDoesNotExist) {
     m_dialog.OnInitDialog();
     for (const std::string row : {"070.\t", "071. \r ", "072.\v\f", "073.  \t  "}) {
