@@ -222,6 +222,7 @@ std::vector<std::string> ReadLooselyMatchingRows(LineReader& reader, std::string
     // around a candidate, rules out nearly every line with one byte search.
     const GbkFinder separator(markers::kSeparator);
     const GbkFinder titleOpen(markers::kTitleOpen);
+    const GbkFinder titleRow(markers::kTitleRow);
     TitleRows titleRows;
     FoldedText foldedLine;
     // Lines are read without a copy: each view lasts until the next read.
@@ -232,7 +233,7 @@ std::vector<std::string> ReadLooselyMatchingRows(LineReader& reader, std::string
             separatorSeen = true;
             break;
         }
-        if (!ContainsGbk(line, markers::kTitleRow)) {
+        if (!titleRow.FoundIn(line)) {
             continue;
         }
         Fold(line, false, foldedLine);
