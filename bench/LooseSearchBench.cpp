@@ -76,7 +76,7 @@ void Prepare(bool large) {
     if (large) {
         WriteLargeList();
     } else {
-        EnsureListFile(EmbeddedCheatList());
+        ExtractListFile(EmbeddedCheatList());
     }
     prepared = static_cast<int>(large);
 }

@@ -41,12 +41,6 @@ bool ExtractListFile(std::string_view document) {
     return !document.empty() && platform::WriteFileWhole(kListFileName, document, ignored);
 }
 
-void EnsureListFile(std::string_view document) {
-    if (platform::KindOf(kListFileName) == platform::EntryKind::None) {
-        ExtractListFile(document);
-    }
-}
-
 void DeleteListFile(std::string_view document) {
     if (FileHoldsExactly(kListFileName, document)) {
         platform::RemoveFile(kListFileName);

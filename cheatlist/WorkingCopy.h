@@ -20,9 +20,6 @@ bool ListFileExists();
 // document writes nothing).
 bool ExtractListFile(std::string_view document);
 
-// Writes the working copy unless something of that name is already there.
-void EnsureListFile(std::string_view document);
-
 // The deletion at close: removes the working copy only when it is a regular
 // file (not a link) holding exactly `document`, that is the program's own copy.
 // A file of other content was put there by someone else and stays.

@@ -39,10 +39,11 @@ TEST(WorkingCopy, EmptyDocumentWritesNoFile) {
     EXPECT_TRUE(DirectoryEntries().empty());
 }
 
-TEST(WorkingCopy, EnsureUsesAFoundFileWithoutRewritingIt) {
+TEST(WorkingCopy, OpenUsesAFoundFileWithoutRewritingIt) {
     const ScratchDirectory scratch;
     WriteBytes(kListFileName, "user's own list\r\n");
-    EnsureListFile(kDocument);
+    std::string why;
+    OpenCheatList(kDocument, why);
     EXPECT_EQ(ReadBytes(kListFileName), "user's own list\r\n");
 }
 
@@ -74,7 +75,8 @@ TEST(WorkingCopy, UnwritableDirectoryGetsNoFile) {
 
 TEST(WorkingCopy, WhatIsNotOursIsNeitherWrittenOverNorRemoved) {
     ForEachForeignEntry(kDocument, [](const ForeignEntry& entry) {
-        EnsureListFile(kDocument);
+        std::string why;
+        OpenCheatList(kDocument, why);
         EXPECT_FALSE(ExtractListFile(kDocument)) << entry.name;
         DeleteListFile(kDocument);
     });
