@@ -43,6 +43,15 @@ def read_source_line(line, where):
     return words[0]
 
 
+def game_keys(entry):
+    """What names the game of an entry: its title in 《》 and its Japanese title (the first body line up to ` / `)."""
+    keys = [("title", entry.title[entry.title.index("《") + 1:entry.title.index("》")])]
+    if entry.body:
+        latin = entry.body[0][0].split(" / ")[0]
+        keys.append(("latin", " ".join(latin.casefold().split())))
+    return keys
+
+
 def read_entries(source_dir):
     """Returns the entries in source order."""
     entries = []
@@ -90,9 +99,13 @@ def read_entries(source_dir):
         if not entry.sources:
             raise SourceError(f"{entry.where}: {entry.title} names no page its lines rest on "
                               f"(add `{SOURCE_PREFIX} URL` after the title line)")
-        if entry.title in seen:
-            raise SourceError(f"{entry.where}: {entry.title} is already the title at {seen[entry.title]}")
-        seen[entry.title] = entry.where
+        # One entry per game: the same title, or the same Japanese title on the first body line,
+        # means a second entry for a game the list already holds.
+        for key in game_keys(entry):
+            if key in seen:
+                raise SourceError(f"{entry.where}: {entry.title} is the game of the entry at {seen[key]}: "
+                                  "one entry per game")
+            seen[key] = entry.where
     if len(entries) > 999:
         raise SourceError("more than 999 games do not fit three-digit numbers")
     return entries

@@ -62,6 +62,22 @@ class SourceLines(unittest.TestCase):
                 for word in words:
                     self.assertIn(word, stderr, fault)
 
+    def test_a_game_written_twice_stops_the_build(self):
+        second = "\n《{}》（别名）\n# 出处: https://example.jp/b\n{}\nKONAMI 88.02.09类型：ACT\n秘技：按住B\n"
+        cases = [
+            # (fault, second entry)
+            ("the same title with other names", second.format("甲", "Otsu")),
+            ("another title for the same Japanese title", second.format("乙", "Kou")),
+            ("the same Japanese title in other case, blanks and overseas title", second.format("乙", "KOU  / Overseas")),
+        ]
+        for fault, entry in cases:
+            with self.subTest(fault):
+                status, stderr, _ = build(GOOD_ENTRY + entry)
+                self.assertEqual(status, 1, fault)
+                self.assertIn("10-test.txt:7", stderr, fault)
+                self.assertIn("10-test.txt:1", stderr, fault)
+        self.assertEqual(build(GOOD_ENTRY + second.format("乙", "Otsu"))[0], 0)
+
     def test_other_comments_are_free(self):
         self.assertEqual(build("# Action games.\n" + GOOD_ENTRY + "# a note\n")[0], 0)
 
