@@ -53,7 +53,8 @@ status=0
 [ "$status" -eq 0 ] || fail "tovrel-cli find 魂斗罗 exited with $status: $(cat "$work/err")"
 rows=$(wc -l <"$work/out")
 [ "$rows" -gt 0 ] || fail "tovrel-cli find 魂斗罗 printed no rows"
-grep -qv '^[0-9][0-9][0-9]\.《[^》]*魂斗罗' "$work/out" && fail "a row without 魂斗罗 in its title: $(cat "$work/out")"
+# A row may hold it in the title or in one of the game's other names (水上魂斗罗).
+grep -qv '^[0-9][0-9][0-9]\.《.*魂斗罗' "$work/out" && fail "a title row without 魂斗罗: $(cat "$work/out")"
 [ "$(cat "$work/err")" = "共找到 $rows 项结果" ] || fail "the count on standard error: $(cat "$work/err")"
 [ -z "$(ls -A "$work/run")" ] || fail "tovrel-cli left files behind: $(ls -A "$work/run")"
 echo "tovrel-cli find 魂斗罗: $rows rows, counted, exit 0, nothing left behind"
