@@ -7,18 +7,22 @@ resources/cheatlist/README.md), numbers the games from 001, and writes:
   - the same document as UTF-8 (LF ends), which the tests compare against;
   - optionally a C++ source that holds the GBK bytes as an array.
 Exits with status 1 and a message naming the source line on any fault,
-an entry without a `# 出处: URL` source line among them.
+an entry without a `# 出处: URL` source line among them, or a source on a
+site listed in the folder's copy-domains.list (pages that copy other pages
+or are machine-written, which no line may rest on).
 """
 
 import argparse
 import dataclasses
 import pathlib
 import sys
+import urllib.parse
 
 MAX_BLOCK_LINES = 99  # the lookup shows at most 99 lines of one block
 # Every entry names the public pages its lines rest on, so any line can be re-checked later.
 SOURCE_WORD = "出处"
 SOURCE_PREFIX = "# " + SOURCE_WORD + ":"
+COPY_DOMAINS_FILE = "copy-domains.list"
 
 
 class SourceError(Exception):
@@ -43,6 +47,32 @@ def read_source_line(line, where):
     return words[0]
 
 
+def read_copy_domains(source_dir):
+    """Returns the domains of copy-domains.list: one a line, then its reason; `#` lines are comments."""
+    path = pathlib.Path(source_dir) / COPY_DOMAINS_FILE
+    if not path.is_file():
+        raise SourceError(f"{path}: missing: it lists the sites no source may be on")
+    domains = {}
+    for number, line in enumerate(path.read_text(encoding="utf-8").split("\n"), start=1):
+        words = line.split(None, 1)
+        if not words or words[0].startswith("#"):
+            continue
+        domain = words[0].lower()
+        if len(words) < 2 or "." not in domain or "/" in domain:
+            raise SourceError(f"{path}:{number}: a line is `domain reason`, e.g. `copy.example.jp mirrors an encyclopedia`")
+        domains[domain] = words[1].strip()
+    return domains
+
+
+def listed_domain(url, domains):
+    """Returns the listed domain that the URL's host is or lies under, or None."""
+    host = (urllib.parse.urlsplit(url).hostname or "").lower().rstrip(".")
+    for domain in domains:
+        if host == domain or host.endswith("." + domain):
+            return domain
+    return None
+
+
 def game_keys(entry):
     """What names the game of an entry: its title in 《》 and its Japanese title (the first body line up to ` / `)."""
     keys = [("title", entry.title[entry.title.index("《") + 1:entry.title.index("》")])]
@@ -52,48 +82,60 @@ def game_keys(entry):
     return keys
 
 
+def read_file_entries(path, copy_domains):
+    """Returns the entries of one source file in order."""
+    entries = []
+    current = None
+    raw = path.read_bytes()
+    try:
+        text = raw.decode("utf-8")
+    except UnicodeDecodeError as error:
+        line = raw[: error.start].count(b"\n") + 1
+        raise SourceError(f"{path}:{line}: not valid UTF-8")
+    if text.startswith("\ufeff"):
+        raise SourceError(f"{path}:1: remove the byte-order mark")
+    for number, line in enumerate(text.split("\n"), start=1):
+        line = line.rstrip("\r").rstrip(" \t")
+        where = f"{path}:{number}"
+        if line.startswith("#"):
+            url = read_source_line(line, where)
+            if url is not None:
+                if current is None:
+                    raise SourceError(f"{where}: a source line belongs to an entry: put it after the title line")
+                domain = listed_domain(url, copy_domains)
+                if domain is not None:
+                    raise SourceError(f"{where}: {domain} is no source ({copy_domains[domain]}): "
+                                      "cite the page it copies, or a page that knows the game")
+                current.sources.append(url)
+            continue
+        if not line.strip():
+            current = None
+            continue
+        if current is None:
+            if not line.startswith("《") or "》" not in line:
+                raise SourceError(f"{where}: an entry must begin with its title in 《》")
+            if line.count("《") != 1 or line.count("》") != 1:
+                raise SourceError(f"{where}: a title line holds one 《》 pair")
+            current = Entry(line, where)
+            entries.append(current)
+            continue
+        if "《" in line or "》" in line:
+            raise SourceError(f"{where}: body lines must not hold 《 or 》 (use 「」)")
+        current.body.append((line, where))
+        if 1 + len(current.body) > MAX_BLOCK_LINES:
+            raise SourceError(f"{where}: an entry has at most {MAX_BLOCK_LINES - 1} body lines")
+    return entries
+
+
 def read_entries(source_dir):
     """Returns the entries in source order."""
     entries = []
     files = sorted(pathlib.Path(source_dir).glob("*.txt"))
     if not files:
         raise SourceError(f"{source_dir}: no *.txt source files")
+    copy_domains = read_copy_domains(source_dir)
     for path in files:
-        current = None
-        raw = path.read_bytes()
-        try:
-            text = raw.decode("utf-8")
-        except UnicodeDecodeError as error:
-            line = raw[: error.start].count(b"\n") + 1
-            raise SourceError(f"{path}:{line}: not valid UTF-8")
-        if text.startswith("\ufeff"):
-            raise SourceError(f"{path}:1: remove the byte-order mark")
-        for number, line in enumerate(text.split("\n"), start=1):
-            line = line.rstrip("\r").rstrip(" \t")
-            where = f"{path}:{number}"
-            if line.startswith("#"):
-                url = read_source_line(line, where)
-                if url is not None:
-                    if current is None:
-                        raise SourceError(f"{where}: a source line belongs to an entry: put it after the title line")
-                    current.sources.append(url)
-                continue
-            if not line.strip():
-                current = None
-                continue
-            if current is None:
-                if not line.startswith("《") or "》" not in line:
-                    raise SourceError(f"{where}: an entry must begin with its title in 《》")
-                if line.count("《") != 1 or line.count("》") != 1:
-                    raise SourceError(f"{where}: a title line holds one 《》 pair")
-                current = Entry(line, where)
-                entries.append(current)
-                continue
-            if "《" in line or "》" in line:
-                raise SourceError(f"{where}: body lines must not hold 《 or 》 (use 「」)")
-            current.body.append((line, where))
-            if 1 + len(current.body) > MAX_BLOCK_LINES:
-                raise SourceError(f"{where}: an entry has at most {MAX_BLOCK_LINES - 1} body lines")
+        entries.extend(read_file_entries(path, copy_domains))
     seen = {}
     for entry in entries:
         if not entry.sources:

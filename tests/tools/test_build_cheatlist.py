@@ -18,11 +18,17 @@ GOOD_ENTRY = (
 )
 
 
-def build(source):
-    """Runs the builder on one source file; returns (exit status, stderr, UTF-8 document or None)."""
+COPY_DOMAINS = "# copies\ncopy.example.jp mirrors an encyclopedia\nmirror.example machine-written\n"
+
+
+def build(source, copy_domains=COPY_DOMAINS):
+    """Runs the builder on one source file beside a copy-domains.list (none if copy_domains is None);
+    returns (exit status, stderr, UTF-8 document or None)."""
     with tempfile.TemporaryDirectory() as folder:
         folder = pathlib.Path(folder)
         (folder / "10-test.txt").write_text(source, encoding="utf-8")
+        if copy_domains is not None:
+            (folder / "copy-domains.list").write_text(copy_domains, encoding="utf-8")
         run = subprocess.run(
             [sys.executable, str(BUILDER), str(folder), str(folder / "out.gbk"), str(folder / "out.txt")],
             capture_output=True, text=True)
@@ -77,6 +83,47 @@ class SourceLines(unittest.TestCase):
                 self.assertIn("10-test.txt:7", stderr, fault)
                 self.assertIn("10-test.txt:1", stderr, fault)
         self.assertEqual(build(GOOD_ENTRY + second.format("乙", "Otsu"))[0], 0)
+
+    def test_a_source_on_a_listed_copy_domain_stops_the_build(self):
+        cases = [
+            # (source URL, whether the build must refuse it)
+            ("https://copy.example.jp/wiki/a", True),
+            ("http://copy.example.jp/wiki/a", True),
+            ("https://ja.copy.example.jp/wiki/a", True),
+            ("https://www.copy.example.jp/a", True),
+            ("https://COPY.Example.JP/a", True),
+            ("https://copy.example.jp:8080/a", True),
+            ("https://mirror.example/a", True),
+            ("https://www.mirror.example/a", True),
+            ("https://notcopy.example.jp/a", False),
+            ("https://example.jp/copy.example.jp", False),
+            ("https://copy.example.jp.other.jp/a", False),
+            ("https://example.jp/a?from=https://copy.example.jp/", False),
+        ]
+        for url, refused in cases:
+            with self.subTest(url):
+                source = GOOD_ENTRY + f"# 出处: {url} 发售日\n"
+                status, stderr, _ = build(source)
+                if refused:
+                    self.assertEqual(status, 1, url)
+                    self.assertIn("10-test.txt:6", stderr)
+                    self.assertIn("machine-written" if "mirror" in url else "mirrors an encyclopedia", stderr)
+                else:
+                    self.assertEqual(status, 0, stderr)
+
+    def test_a_missing_or_garbled_copy_domain_list_stops_the_build(self):
+        cases = [
+            # (fault, list text or None, words the message must hold)
+            ("no list", None, ["copy-domains.list", "missing"]),
+            ("a domain without its reason", COPY_DOMAINS + "bare.example.jp\n", ["copy-domains.list:4"]),
+            ("a URL in place of a domain", "https://copy.example.jp/ copies\n", ["copy-domains.list:1"]),
+        ]
+        for fault, copy_domains, words in cases:
+            with self.subTest(fault):
+                status, stderr, _ = build(GOOD_ENTRY, copy_domains)
+                self.assertEqual(status, 1, fault)
+                for word in words:
+                    self.assertIn(word, stderr, fault)
 
     def test_other_comments_are_free(self):
         self.assertEqual(build("# Action games.\n" + GOOD_ENTRY + "# a note\n")[0], 0)
