@@ -23,6 +23,9 @@ constexpr int kLargeList = 50000;
 // A query that nothing matches makes the loose search look at everything.
 constexpr const char* kNothing = "xyzzy";
 constexpr const char* kInitials = "hdl";
+// Pinyin that only fuzzy sounds match (c for ch: chaojimali), read through
+// the second, fuzzy pass.
+constexpr const char* kFuzzySounds = "caojimali";
 
 // A character of GBK's first level (B0A1 to D7F9: the common characters),
 // chosen by a simple mixing of the game and place numbers.
@@ -102,10 +105,18 @@ void BM_LooseSearchOfInitials(benchmark::State& state) {
     }
 }
 
+void BM_LooseSearchOfFuzzySounds(benchmark::State& state) {
+    Prepare(state.range(0) != 0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadLooselyMatchingRows(kFuzzySounds));
+    }
+}
+
 // Argument 0: the shipped list; 1: the synthetic list of 50,000 games.
 BENCHMARK(BM_PlainSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LooseSearchOfNothing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LooseSearchOfInitials)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LooseSearchOfFuzzySounds)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
