@@ -2,7 +2,8 @@
 // shipped list and on a synthetic list of 50,000 games shaped like it (a
 // title of Han characters and other names in each row; a header, a Latin
 // title line, a maker line and three cheats in each entry). The goals: under
-// 5 ms on the shipped list; on the large list, under twice the plain search.
+// 1 ms on the shipped list and under 50 ms on the large list, and the second,
+// fuzzy pass (BM_LooseSearchOfFuzzySounds) adds no more than a quarter.
 
 #include <benchmark/benchmark.h>
 

@@ -69,7 +69,7 @@ TEST_F(LooseSearchTest, FindsTitlesByEveryKindOfName) {
         {"a Roman numeral character not read as its number", "\xC2\xE5\xBF\xCB\xC8\xCB\xA2\xF2" /* 洛克人Ⅱ */, {kRockman2}},
         {"a Roman numeral in letters not read as its number", "\xC2\xE5\xBF\xCB\xC8\xCBII" /* 洛克人II */, {kRockman2}},
         {"a Han numeral not read as its number", "\xC2\xE5\xBF\xCB\xC8\xCB\xB6\xFE" /* 洛克人二 */, {kRockman2}},
-        {"a full-width digit not read as its number", "\xC2\xE5\xBF\xCB\xC8\xCB\xA3\xB2" /* 洛克人２ */, {kRockman2}},
+        {"a full-width digit not folded to its digit", "\xC2\xE5\xBF\xCB\xC8\xCB\xA3\xB2" /* 洛克人２ */, {kRockman2}},
         {"a Latin title's digit not matched by a Roman numeral typed", "rockman ii", {kRockman2}},
         {"a title's Roman numeral not matched by a digit typed", "\xCB\xAB\xBD\xD8\xC1\xFA" "2" /* 双截龙2 */, {kDoubleDragon}},
         {"a title's Roman numeral not matched by initials and a digit", "sjl2", {kDoubleDragon}},
