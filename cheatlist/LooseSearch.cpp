@@ -102,61 +102,51 @@ constexpr std::pair<std::string_view, std::string_view> kFuzzyInitials[] = {
     {"zh", "z"}, {"ch", "c"}, {"sh", "s"}, {"n", "l"}, {"l", "r"}, {"f", "h"}};
 constexpr std::pair<std::string_view, std::string_view> kFuzzyFinals[] = {{"ang", "an"}, {"eng", "en"}, {"ing", "in"}};
 
-// The spellings of a syllable, its own first, then with every fuzzy sound.
-// Kept in place: the loose search spells each of 400 syllables per query.
-class Spellings {
-public:
-    Spellings(std::string_view syllable, bool fuzzySounds) {
-        m_spellings[m_count++] = syllable;
-        if (!fuzzySounds || syllable.size() > kLongestSyllable) {
-            return;
-        }
-        // A syllable's initial is its leading consonant, two letters for zh, ch, sh.
-        std::size_t initialLength = 0;
-        if (syllable.size() > 1 && syllable[1] == 'h' && std::string_view("zcs").find(syllable[0]) != std::string_view::npos) {
-            initialLength = 2;
-        } else if (!syllable.empty() && std::string_view("aeiouv").find(syllable[0]) == std::string_view::npos) {
-            initialLength = 1;
-        }
-        const std::string_view initial = syllable.substr(0, initialLength);
-        const std::string_view final = syllable.substr(initialLength);
-        std::array<std::string_view, kMostInitials> initials{initial};
-        std::size_t initialCount = 1;
-        for (const auto& [one, other] : kFuzzyInitials) {
-            if (initial == one || initial == other) {
-                initials[initialCount++] = initial == one ? other : one;
-            }
-        }
-        // Each final as a kept part and a new ending: "ian" as "ia" + "ng".
-        std::array<std::pair<std::string_view, std::string_view>, kMostFinals> finals{{{final, {}}}};
-        std::size_t finalCount = 1;
-        for (const auto& [one, other] : kFuzzyFinals) {
-            if (final.ends_with(one) || final.ends_with(other)) {
-                const std::size_t kept = final.size() - (final.ends_with(one) ? one.size() : other.size());
-                finals[finalCount++] = {final.substr(0, kept), final.ends_with(one) ? other : one};
-            }
-        }
-        for (std::size_t start = 0; start < initialCount; ++start) {
-            for (std::size_t end = start == 0 ? 1 : 0; end < finalCount; ++end) {
-                char* const text = m_text[m_count].data();
-                std::size_t size = 0;
-                for (const std::string_view part : {initials[start], finals[end].first, finals[end].second}) {
-                    size += part.copy(text + size, part.size());
-                }
-                m_spellings[m_count++] = std::string_view(text, size);
-            }
+// The spellings of a syllable with every fuzzy sound, its own first.
+std::vector<std::string> FuzzySpellings(std::string_view syllable) {
+    // A syllable's initial is its leading consonant, two letters for zh, ch, sh.
+    std::size_t initialLength = 0;
+    if (syllable.size() > 1 && syllable[1] == 'h' && std::string_view("zcs").find(syllable[0]) != std::string_view::npos) {
+        initialLength = 2;
+    } else if (!syllable.empty() && std::string_view("aeiouv").find(syllable[0]) == std::string_view::npos) {
+        initialLength = 1;
+    }
+    const std::string_view initial = syllable.substr(0, initialLength);
+    const std::string_view final = syllable.substr(initialLength);
+    std::vector<std::string> initials{std::string(initial)};
+    for (const auto& [one, other] : kFuzzyInitials) {
+        if (initial == one || initial == other) {
+            initials.emplace_back(initial == one ? other : one);
         }
     }
-    std::span<const std::string_view> All() const { return std::span(m_spellings).first(m_count); }
+    std::vector<std::string> finals{std::string(final)};
+    for (const auto& [one, other] : kFuzzyFinals) {
+        if (final.ends_with(one) || final.ends_with(other)) {
+            const std::size_t kept = final.size() - (final.ends_with(one) ? one.size() : other.size());
+            finals.push_back(std::string(final.substr(0, kept)) + std::string(final.ends_with(one) ? other : one));
+        }
+    }
+    std::vector<std::string> spellings;
+    for (const std::string& start : initials) {
+        for (const std::string& end : finals) {
+            spellings.push_back(start + end);
+        }
+    }
+    return spellings;
+}
 
-private:
-    // l has two fuzzy partners (n, r); a final has one. Spellings of the
-    // tables are at most six letters (zhuang); a fuzzy one gains at most one.
-    static constexpr std::size_t kMostInitials = 3, kMostFinals = 2, kLongestSyllable = 8;
-    std::array<std::string_view, kMostInitials * kMostFinals> m_spellings;
-    std::array<std::array<char, kLongestSyllable + 1>, kMostInitials * kMostFinals> m_text;
-    std::size_t m_count = 0;
-};
+// Every syllable's fuzzy spellings, made once: each query that is heard with
+// fuzzy sounds needs them all.
+const std::vector<std::vector<std::string>>& FuzzySpellingsOfSyllables() {
+    static const std::vector<std::vector<std::string>> table = [] {
+        std::vector<std::vector<std::string>> spellings(han_tables::kSyllableCount);
+        for (std::uint16_t syllable = 0; syllable < han_tables::kSyllableCount; ++syllable) {
+            spellings[syllable] = FuzzySpellings(SyllableText(syllable));
+        }
+        return spellings;
+    }();
+    return table;
+}
 
 // Whether the query spells a run of a title's characters in pinyin: each
 // character by its whole syllable or its initial (zh, ch and sh count as
@@ -186,12 +176,12 @@ public:
         // Where each syllable, whole or its initial, is spelled in the query,
         // and where the rest of the query begins it.
         m_syllables.resize(han_tables::kSyllableCount);
+        const std::vector<std::vector<std::string>>* fuzzySpellings =
+            sounds == kFuzzySounds ? &FuzzySpellingsOfSyllables() : nullptr;
         for (std::uint16_t syllable = 0; syllable < han_tables::kSyllableCount; ++syllable) {
-            const std::string_view letters = SyllableText(syllable);
-            const Spellings spellings(letters, sounds == kFuzzySounds);
             std::array<std::uint64_t, kLongestSpelling + 1> spelledByLength{};
             Spelled& spelled = m_syllables[syllable];
-            for (const std::string_view spelling : spellings.All()) {
+            const auto spell = [&](std::string_view spelling) {
                 const bool twoLetterInitial = spelling.size() > 2 && spelling[1] == 'h' &&
                                               (spelling[0] == 'z' || spelling[0] == 'c' || spelling[0] == 's');
                 // Only where the query holds the spelling's first letter.
@@ -206,6 +196,13 @@ public:
                     const std::size_t rest = m_size - at;
                     spelled.endsQuery |= rest <= spelling.size() && SpellsAt(query, at, spelling.substr(0, rest)) ? Bit(at) : 0;
                 }
+            };
+            if (fuzzySpellings != nullptr) {
+                for (const std::string& spelling : (*fuzzySpellings)[syllable]) {
+                    spell(spelling);
+                }
+            } else {
+                spell(SyllableText(syllable));
             }
             spelled.firstStep = static_cast<std::uint32_t>(m_steps.size());
             for (std::size_t length = 1; length <= kLongestSpelling; ++length) {
