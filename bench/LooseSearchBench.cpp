@@ -2,7 +2,8 @@
 // shipped list and on a synthetic list of 50,000 games shaped like it (a
 // title of Han characters and other names in each row; a header, a Latin
 // title line, a maker line and three cheats in each entry). The goals: under
-// 5 ms on the shipped list; on the large list, under twice the plain search.
+// 1 ms on the shipped list and under 50 ms on the large list, and the second,
+// fuzzy pass (BM_LooseSearchOfFuzzySounds) adds no more than a quarter.
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,9 @@ constexpr int kLargeList = 50000;
 // A query that nothing matches makes the loose search look at everything.
 constexpr const char* kNothing = "xyzzy";
 constexpr const char* kInitials = "hdl";
+// Pinyin that only fuzzy sounds match (c for ch: chaojimali), read through
+// the second, fuzzy pass.
+constexpr const char* kFuzzySounds = "caojimali";
 
 // A character of GBK's first level (B0A1 to D7F9: the common characters),
 // chosen by a simple mixing of the game and place numbers.
@@ -102,10 +106,18 @@ void BM_LooseSearchOfInitials(benchmark::State& state) {
     }
 }
 
+void BM_LooseSearchOfFuzzySounds(benchmark::State& state) {
+    Prepare(state.range(0) != 0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadLooselyMatchingRows(kFuzzySounds));
+    }
+}
+
 // Argument 0: the shipped list; 1: the synthetic list of 50,000 games.
 BENCHMARK(BM_PlainSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LooseSearchOfNothing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LooseSearchOfInitials)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LooseSearchOfFuzzySounds)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+namespace {
+constexpr int kHighestNumber = 10;
+}  // namespace
+
 std::string_view SyllableText(std::uint16_t syllable) {
     if (syllable >= han_tables::kSyllableCount) {
         return {};
@@ -18,4 +22,26 @@ std::uint16_t SimplifiedOf(std::uint16_t gbk) {
         return gbk;
     }
     return han_tables::kSimplifiedCode[found - han_tables::kTraditionalCode];
+}
+
+int han_tables::NumberValueOfListed(std::uint16_t gbk) {
+    const std::uint16_t* end = han_tables::kNumberCode + han_tables::kNumberCount;
+    const std::uint16_t* found = std::lower_bound(han_tables::kNumberCode, end, gbk);
+    if (found == end || *found != gbk) {
+        return 0;
+    }
+    return han_tables::kNumberValue[found - han_tables::kNumberCode];
+}
+
+std::uint16_t HanNumeralOf(int value) {
+    return value >= 1 && value <= kHighestNumber ? han_tables::kHanNumeral[value] : 0;
+}
+
+int RomanNumeralValue(std::string_view word) {
+    for (int value = 1; value <= kHighestNumber; ++value) {
+        if (word == han_tables::kRomanNumeral[value]) {
+            return value;
+        }
+    }
+    return 0;
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <span>
 
 #include "cheatlist/CheatLookup.h"
 #include "cheatlist/GbkText.h"
@@ -22,14 +24,44 @@ using FoldedText = std::u16string;
 constexpr char16_t kFullWidthFirst = 0xA3A1;
 constexpr char16_t kFullWidthLast = 0xA3FE;
 constexpr char16_t kFullWidthToAscii = 0xA3A1 - 0x21;
+// What Chinese input methods type for a blank in full-width mode.
+constexpr char16_t kIdeographicSpace = 0xA1A1;
 
 bool IsAsciiLetter(char16_t unit) { return (unit >= 'a' && unit <= 'z') || (unit >= 'A' && unit <= 'Z'); }
 bool IsAsciiDigit(char16_t unit) { return unit >= '0' && unit <= '9'; }
+
+// A run of folded letters or digits is a word of its own only once it ends;
+// then a number written in it becomes its Han numeral.
+enum class Run { kNone, kLetters, kDigits };
+
+// Ends the run folded[start, end): returns where the folded text now ends.
+std::size_t EndRun(Run run, std::size_t start, std::size_t end, FoldedText& folded) {
+    // The longest words that can write 1 to 10: "viii", "10".
+    constexpr std::size_t kLongestRoman = 4, kLongestDigits = 2;
+    int value = 0;
+    const auto romanLetter = [](char16_t unit) { return unit == 'i' || unit == 'v' || unit == 'x'; };
+    if (run == Run::kLetters && end - start <= kLongestRoman && romanLetter(folded[start])) {
+        std::string word(folded.begin() + static_cast<std::ptrdiff_t>(start),
+                         folded.begin() + static_cast<std::ptrdiff_t>(end));
+        value = RomanNumeralValue(word);
+    } else if (run == Run::kDigits && end - start <= kLongestDigits && folded[start] != '0') {
+        for (std::size_t at = start; at < end; ++at) {
+            value = value * 10 + (folded[at] - '0');
+        }
+    }
+    if (value == 0 || HanNumeralOf(value) == 0) {
+        return end;
+    }
+    folded[start] = HanNumeralOf(value);
+    return start + 1;
+}
 
 // Folds `text` into `folded`, whose room is kept from line to line.
 void Fold(std::string_view text, bool simplify, FoldedText& folded) {
     folded.resize(text.size());
     std::size_t size = 0;
+    Run run = Run::kNone;
+    std::size_t runStart = 0;
     for (std::size_t at = 0; at < text.size();) {
         auto unit = static_cast<char16_t>(static_cast<unsigned char>(text[at]));
         // An ASCII byte is a character of its own; the call is for the others.
@@ -38,30 +70,97 @@ void Fold(std::string_view text, bool simplify, FoldedText& folded) {
             unit = static_cast<char16_t>(unit << 8 | static_cast<unsigned char>(text[at + 1]));
             if (unit >= kFullWidthFirst && unit <= kFullWidthLast) {
                 unit = static_cast<char16_t>(unit - kFullWidthToAscii);
-            } else if (simplify) {
-                unit = SimplifiedOf(unit);
+            } else if (unit == kIdeographicSpace) {
+                unit = ' ';
+            } else {
+                unit = simplify ? SimplifiedOf(unit) : unit;
+                const int number = NumberValueOf(unit);
+                unit = number != 0 ? HanNumeralOf(number) : unit;
             }
         }
         at += length;
-        if (IsAsciiLetter(unit)) {
+        const Run unitRun = IsAsciiLetter(unit) ? Run::kLetters : IsAsciiDigit(unit) ? Run::kDigits : Run::kNone;
+        if (unitRun != run) {
+            size = run == Run::kNone ? size : EndRun(run, runStart, size, folded);
+            run = unitRun;
+            runStart = size;
+        }
+        if (unitRun == Run::kLetters) {
             folded[size++] = static_cast<char16_t>(unit | 0x20);
-        } else if (IsAsciiDigit(unit) || unit >= 0x80) {
+        } else if (unitRun == Run::kDigits || unit >= 0x80) {
             folded[size++] = unit;
         }
         // Blanks, ASCII punctuation and control bytes fold away.
     }
+    size = run == Run::kNone ? size : EndRun(run, runStart, size, folded);
     folded.resize(size);
 }
 
-// Whether the query spells a run of a title's characters in pinyin. Sets of
-// query positions are bit masks (bit p: the query's first p units are
-// spelled), so each character of a title costs a few masks per reading;
-// a query of more than 63 units is never pinyin.
+// The sounds that pinyin keyboards let a player confuse ("fuzzy sounds"):
+// initials, and finals (ian and iang, uan and uang end in an and ang).
+constexpr std::pair<std::string_view, std::string_view> kFuzzyInitials[] = {
+    {"zh", "z"}, {"ch", "c"}, {"sh", "s"}, {"n", "l"}, {"l", "r"}, {"f", "h"}};
+constexpr std::pair<std::string_view, std::string_view> kFuzzyFinals[] = {{"ang", "an"}, {"eng", "en"}, {"ing", "in"}};
+
+// The spellings of a syllable with every fuzzy sound, its own first.
+std::vector<std::string> FuzzySpellings(std::string_view syllable) {
+    // A syllable's initial is its leading consonant, two letters for zh, ch, sh.
+    std::size_t initialLength = 0;
+    if (syllable.size() > 1 && syllable[1] == 'h' && std::string_view("zcs").find(syllable[0]) != std::string_view::npos) {
+        initialLength = 2;
+    } else if (!syllable.empty() && std::string_view("aeiouv").find(syllable[0]) == std::string_view::npos) {
+        initialLength = 1;
+    }
+    const std::string_view initial = syllable.substr(0, initialLength);
+    const std::string_view final = syllable.substr(initialLength);
+    std::vector<std::string> initials{std::string(initial)};
+    for (const auto& [one, other] : kFuzzyInitials) {
+        if (initial == one || initial == other) {
+            initials.emplace_back(initial == one ? other : one);
+        }
+    }
+    std::vector<std::string> finals{std::string(final)};
+    for (const auto& [one, other] : kFuzzyFinals) {
+        if (final.ends_with(one) || final.ends_with(other)) {
+            const std::size_t kept = final.size() - (final.ends_with(one) ? one.size() : other.size());
+            finals.push_back(std::string(final.substr(0, kept)) + std::string(final.ends_with(one) ? other : one));
+        }
+    }
+    std::vector<std::string> spellings;
+    for (const std::string& start : initials) {
+        for (const std::string& end : finals) {
+            spellings.push_back(start + end);
+        }
+    }
+    return spellings;
+}
+
+// Every syllable's fuzzy spellings, made once: each query that is heard with
+// fuzzy sounds needs them all.
+const std::vector<std::vector<std::string>>& FuzzySpellingsOfSyllables() {
+    static const std::vector<std::vector<std::string>> table = [] {
+        std::vector<std::vector<std::string>> spellings(han_tables::kSyllableCount);
+        for (std::uint16_t syllable = 0; syllable < han_tables::kSyllableCount; ++syllable) {
+            spellings[syllable] = FuzzySpellings(SyllableText(syllable));
+        }
+        return spellings;
+    }();
+    return table;
+}
+
+// Whether the query spells a run of a title's characters in pinyin: each
+// character by its whole syllable or its initial (zh, ch and sh count as
+// initials too), in any mix, and the query's last syllable by any part of a
+// reading's start, as players stop typing. Sets of query positions are bit
+// masks (bit p: the query's first p units are spelled), so each character of
+// a title costs a few masks per reading; a query of more than 63 units is
+// never pinyin.
 class PinyinMatch {
 public:
     static constexpr std::size_t kLongest = 63;
+    enum Sounds { kExactSounds, kFuzzySounds };
 
-    explicit PinyinMatch(const FoldedText& query) : m_size(query.size()) {
+    PinyinMatch(const FoldedText& query, Sounds sounds) : m_size(query.size()) {
         // Only a query with letters can be pinyin; any other is a plain part of a row.
         if (m_size > kLongest || std::none_of(query.begin(), query.end(), IsAsciiLetter)) {
             return;
@@ -74,64 +173,102 @@ public:
                 m_others.push_back({unit, Bit(at)});
             }
         }
-        // Where each syllable, and each of its initials, is spelled in the query.
+        // Where each syllable, whole or its initial, is spelled in the query,
+        // and where the rest of the query begins it.
         m_syllables.resize(han_tables::kSyllableCount);
+        const std::vector<std::vector<std::string>>* fuzzySpellings =
+            sounds == kFuzzySounds ? &FuzzySpellingsOfSyllables() : nullptr;
         for (std::uint16_t syllable = 0; syllable < han_tables::kSyllableCount; ++syllable) {
-            const std::string_view letters = SyllableText(syllable);
+            std::array<std::uint64_t, kLongestSpelling + 1> spelledByLength{};
             Spelled& spelled = m_syllables[syllable];
-            spelled.length = static_cast<unsigned>(letters.size());
-            const bool twoLetterInitial = letters.size() > 2 && letters[1] == 'h' &&
-                                          (letters[0] == 'z' || letters[0] == 'c' || letters[0] == 's');
-            for (std::size_t at = 0; at < m_size; ++at) {
-                spelled.whole |= SpellsAt(query, at, letters) ? Bit(at) : 0;
-                spelled.initial |= SpellsAt(query, at, letters.substr(0, 1)) ? Bit(at) : 0;
-                spelled.twoLetterInitial |= twoLetterInitial && SpellsAt(query, at, letters.substr(0, 2)) ? Bit(at) : 0;
+            const auto spell = [&](std::string_view spelling) {
+                const bool twoLetterInitial = spelling.size() > 2 && spelling[1] == 'h' &&
+                                              (spelling[0] == 'z' || spelling[0] == 'c' || spelling[0] == 's');
+                // Only where the query holds the spelling's first letter.
+                for (std::uint64_t starts = m_ascii[static_cast<unsigned char>(spelling.front()) & 0x7F]; starts != 0;
+                     starts &= starts - 1) {
+                    const auto at = static_cast<std::size_t>(std::countr_zero(starts));
+                    spelledByLength[1] |= Bit(at);
+                    spelledByLength[2] |= twoLetterInitial && SpellsAt(query, at, spelling.substr(0, 2)) ? Bit(at) : 0;
+                    if (spelling.size() <= kLongestSpelling && SpellsAt(query, at, spelling)) {
+                        spelledByLength[spelling.size()] |= Bit(at);
+                    }
+                    const std::size_t rest = m_size - at;
+                    spelled.endsQuery |= rest <= spelling.size() && SpellsAt(query, at, spelling.substr(0, rest)) ? Bit(at) : 0;
+                }
+            };
+            if (fuzzySpellings != nullptr) {
+                for (const std::string& spelling : (*fuzzySpellings)[syllable]) {
+                    spell(spelling);
+                }
+            } else {
+                spell(SyllableText(syllable));
             }
+            spelled.firstStep = static_cast<std::uint32_t>(m_steps.size());
+            for (std::size_t length = 1; length <= kLongestSpelling; ++length) {
+                if (spelledByLength[length] != 0) {
+                    m_steps.push_back({spelledByLength[length], static_cast<unsigned>(length)});
+                }
+            }
+            spelled.stepCount = static_cast<std::uint32_t>(m_steps.size()) - spelled.firstStep;
         }
     }
 
-    bool In(const FoldedText& title) const {
+    bool In(std::u16string_view title) const {
         if (m_syllables.empty()) {
             return false;
         }
         const std::uint64_t done = Bit(m_size);
-        std::uint64_t whole = 0;     // reached by whole syllables only
-        std::uint64_t initials = 0;  // reached with initials last
+        std::uint64_t reached = 0;
         for (const char16_t unit : title) {
             const std::span<const std::uint16_t> syllables = SyllablesOf(unit);
-            // Other signs (《, 、, Ⅱ) part the names of a row: no run crosses them.
+            // Other signs (《, 、, ・) part the names of a row: no run crosses them.
             if (syllables.empty() && !IsAsciiLetter(unit) && !IsAsciiDigit(unit)) {
-                whole = initials = 0;
+                reached = 0;
                 continue;
             }
-            // A run may begin at any character; initials may follow whole
-            // syllables, never precede them.
-            const std::uint64_t fromWhole = whole | Bit(0);
-            const std::uint64_t fromAny = fromWhole | initials;
+            // A run may begin at any character.
+            const std::uint64_t from = reached | Bit(0);
             // A letter, a digit, or the very character typed stands for itself.
-            const std::uint64_t itself = Itself(unit);
-            std::uint64_t nextWhole = (fromWhole & itself) << 1;
-            std::uint64_t nextInitials = (fromAny & itself) << 1;
+            std::uint64_t next = (from & Itself(unit)) << 1;
             for (const std::uint16_t syllable : syllables) {
                 const Spelled& spelled = m_syllables[syllable];
-                nextWhole |= (fromWhole & spelled.whole) << spelled.length;
-                nextInitials |= (fromAny & spelled.initial) << 1 | (fromAny & spelled.twoLetterInitial) << 2;
+                if (from & spelled.endsQuery) {
+                    return true;
+                }
+                for (std::uint32_t step = spelled.firstStep; step < spelled.firstStep + spelled.stepCount; ++step) {
+                    next |= (from & m_steps[step].from) << m_steps[step].length;
+                }
             }
-            if ((nextWhole | nextInitials) & done) {
+            if (next & done) {
                 return true;
             }
-            whole = nextWhole;
-            initials = nextInitials;
+            reached = next;
         }
         return false;
     }
 
+    // Whether `other` matches exactly the titles this one does: the fuzzy
+    // sounds of most queries spell nothing new, and need no second look.
+    bool MatchesLike(const PinyinMatch& other) const {
+        return m_syllables == other.m_syllables && m_steps == other.m_steps;
+    }
+
 private:
+    // zhuang and its fuzzy spelling are six letters; room for longer.
+    static constexpr std::size_t kLongestSpelling = 8;
+
+    // A syllable spelled from query positions `from`, moving each by `length`.
+    struct Step {
+        std::uint64_t from;
+        unsigned length;
+        bool operator==(const Step&) const = default;
+    };
     struct Spelled {
-        unsigned length = 0;
-        std::uint64_t whole = 0;
-        std::uint64_t initial = 0;
-        std::uint64_t twoLetterInitial = 0;
+        std::uint64_t endsQuery = 0;  // positions where the rest of the query starts the syllable
+        std::uint32_t firstStep = 0;
+        std::uint32_t stepCount = 0;
+        bool operator==(const Spelled&) const = default;
     };
 
     static constexpr std::uint64_t Bit(std::size_t at) { return std::uint64_t{1} << at; }
@@ -157,6 +294,7 @@ private:
     std::array<std::uint64_t, 0x80> m_ascii{};
     std::vector<std::pair<char16_t, std::uint64_t>> m_others;
     std::vector<Spelled> m_syllables;
+    std::vector<Step> m_steps;
 };
 
 // An entry's header without its number: from its 《 on, without the blanks
@@ -181,25 +319,33 @@ bool MayHold(std::string_view line, char16_t first) {
     return holds(first) || (IsAsciiLetter(first) && holds(first ^ 0x20)) || holds(0xA3);
 }
 
-// The title rows of the table of contents, in one buffer: a large list
-// costs no allocation per row.
+// The title rows of the table of contents, as read and as folded, in two
+// buffers: a large list costs no allocation per row, and a second look with
+// fuzzy sounds folds nothing again.
 class TitleRows {
 public:
-    void Add(std::string_view row, bool matches) {
-        m_rows.push_back({m_text.size(), row.size(), matches});
+    void Add(std::string_view row, std::u16string_view folded, bool matches) {
+        m_rows.push_back({m_text.size(), row.size(), m_folded.size(), folded.size(), matches});
         m_text.append(row);
+        m_folded.append(folded);
     }
     std::size_t Size() const { return m_rows.size(); }
     std::string_view Text(std::size_t row) const { return std::string_view(m_text).substr(m_rows[row].start, m_rows[row].length); }
+    std::u16string_view Folded(std::size_t row) const {
+        return std::u16string_view(m_folded).substr(m_rows[row].foldedStart, m_rows[row].foldedLength);
+    }
     bool Matches(std::size_t row) const { return m_rows[row].matches; }
 
 private:
     struct Row {
         std::size_t start;
         std::size_t length;
+        std::size_t foldedStart;
+        std::size_t foldedLength;
         bool matches;
     };
     std::string m_text;
+    FoldedText m_folded;
     std::vector<Row> m_rows;
 };
 
@@ -216,7 +362,7 @@ std::vector<std::string> ReadLooselyMatchingRows(LineReader& reader, std::string
     if (folded.empty()) {
         return {};
     }
-    const PinyinMatch pinyin(folded);
+    const PinyinMatch pinyin(folded, PinyinMatch::kExactSounds);
 
     // The core's substring search, which checks character boundaries only
     // around a candidate, rules out nearly every line with one byte search.
@@ -237,7 +383,7 @@ std::vector<std::string> ReadLooselyMatchingRows(LineReader& reader, std::string
             continue;
         }
         Fold(line, false, foldedLine);
-        titleRows.Add(line, foldedLine.find(folded) != FoldedText::npos || pinyin.In(foldedLine));
+        titleRows.Add(line, foldedLine, foldedLine.find(folded) != FoldedText::npos || pinyin.In(foldedLine));
     }
 
     // The separator line is the first entry's header. The line right after a
@@ -267,6 +413,21 @@ std::vector<std::string> ReadLooselyMatchingRows(LineReader& reader, std::string
             (!titlesByLatinLine.empty() && std::find(titlesByLatinLine.begin(), titlesByLatinLine.end(),
                                                      TrimSpaces(NameOfRow(text))) != titlesByLatinLine.end())) {
             rows.emplace_back(text);
+        }
+    }
+    if (!rows.empty()) {
+        return rows;
+    }
+
+    // Only a query that nothing matches as typed is heard with fuzzy sounds,
+    // so they never add rows to what exact pinyin finds.
+    const PinyinMatch fuzzy(folded, PinyinMatch::kFuzzySounds);
+    if (fuzzy.MatchesLike(pinyin)) {
+        return rows;
+    }
+    for (std::size_t row = 0; row < titleRows.Size(); ++row) {
+        if (fuzzy.In(titleRows.Folded(row))) {
+            rows.emplace_back(titleRows.Text(row));
         }
     }
     return rows;

@@ -170,6 +170,9 @@ TEST_F(CliTest, FindWithoutAPlainMatchPrintsTheLooseSearchsRows) {
         {"pinyin initials", {"find", "hdl"}},
         {"Latin title line", {"find", "contra"}},
         {"Traditional characters, read from UTF-8", {"find", "\xE9\xAD\x82\xE9\xAC\xA5\xE7\xBE\x85" /* 魂鬥羅 */}},
+        {"a full-width space, read from UTF-8", {"find", "hun\xE3\x80\x80" "dou" /* hun　dou */}},
+        {"a last syllable typed in part", {"find", "hundoul"}},
+        {"fuzzy sounds (n for l)", {"find", "hundounuo"}},
     };
     for (const auto& c : cases) {
         const CliResult run = RunCli(c.args);

@@ -54,4 +54,43 @@ TEST(HanTables, SimplifiedForms) {
     }
 }
 
+// Each number from 1 to 10 in the forms the loose search folds into one.
+TEST(HanTables, NumbersFromOneToTen) {
+    const struct {
+        const char* character;
+        std::uint16_t gbk;
+        int value;
+    } characters[] = {
+        {"Han numeral 二", 0xB6FE, 2},
+        {"Han numeral 十", 0xCAAE, 10},
+        {"Roman numeral Ⅱ", 0xA2F2, 2},
+        {"Roman numeral Ⅹ", 0xA2FA, 10},
+        {"small Roman numeral ⅱ", 0xA2A2, 2},
+        {"Ⅺ is above ten", 0xA2FB, 0},
+        {"百 is above ten", 0xB0D9, 0},
+        {"a full-width digit is folded as a digit, not here", 0xA3B2, 0},
+        {"a character that writes no number", 0xBBEA /* 魂 */, 0},
+    };
+    for (const auto& c : characters) {
+        EXPECT_EQ(NumberValueOf(c.gbk), c.value) << c.character;
+    }
+
+    EXPECT_EQ(HanNumeralOf(1), 0xD2BB) << "一";
+    EXPECT_EQ(HanNumeralOf(2), 0xB6FE) << "二";
+    EXPECT_EQ(HanNumeralOf(10), 0xCAAE) << "十";
+    EXPECT_EQ(HanNumeralOf(0), 0) << "no numeral below one";
+    EXPECT_EQ(HanNumeralOf(11), 0) << "no numeral above ten";
+
+    const struct {
+        const char* word;
+        int value;
+    } words[] = {
+        {"i", 1}, {"ii", 2}, {"iv", 4}, {"v", 5}, {"viii", 8}, {"ix", 9}, {"x", 10},
+        {"iiii", 0}, {"xi", 0}, {"vx", 0}, {"II", 0}, {"", 0},
+    };
+    for (const auto& c : words) {
+        EXPECT_EQ(RomanNumeralValue(c.word), c.value) << c.word;
+    }
+}
+
 }  // namespace
