@@ -1,6 +1,10 @@
 # Install rules shared by the front ends.
 include(GNUInstallDirs)
 find_program(TOVREL_GZIP gzip REQUIRED)
+# Directories made by the install (and so in the package) are rwxr-xr-x,
+# whatever the umask of whoever builds.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 # Installs a manual page of section 1 from docs/man/, its footer's date and
 # version filled in, compressed as Debian wants it (no name or time stamp in
