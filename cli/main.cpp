@@ -14,6 +14,7 @@
 #include "cli/Encoding.h"
 #include "dialog/LineEnds.h"
 #include "dialog/TovrelDlg.h"
+#include "TovrelVersion.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ constexpr std::string_view kUsage =
     "               bytes, cheats with CR LF as stored) or utf-8 (cheats with LF,\n"
     "               the last line ended); the default follows the locale\n"
     "  --help       print this text\n"
+    "  --version    print the program's name and version\n"
     "\n"
     "Rows and cheats go to standard output, the result count and messages to\n"
     "standard error. The working copy TovrelList.txt is written in the current\n"
@@ -51,6 +53,7 @@ constexpr std::string_view kUsage =
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool gbk = false;
     std::vector<std::string> words;  // the command and its operand
 };
@@ -144,6 +147,8 @@ int ParseOptions(int argc, char** argv, Options& options) {
             operandsOnly = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--encoding") {
             if (++i == argc) {
                 return UsageError("--encoding needs a value: utf-8 or gbk");
@@ -245,6 +250,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         Write(stdout, kUsage);
+        return Finish(kOk);
+    }
+    if (options.version) {
+        Write(stdout, "tovrel-cli " TOVREL_VERSION "\n");
         return Finish(kOk);
     }
     if (options.words.empty()) {

@@ -1,12 +1,14 @@
 # `cpack -G DEB` in the build directory makes tovrel_<version>_<arch>.deb of
 # what `cmake --install` puts under /usr, with the documents Debian asks of
 # every package. Its dependencies come from the binaries (dpkg-shlibdeps).
-set(TOVREL_CHANGELOG_GZ ${CMAKE_BINARY_DIR}/package/changelog.gz)
+# The changelog's newest entry takes the version and date of this build.
+set(TOVREL_CHANGELOG ${CMAKE_BINARY_DIR}/package/changelog)
+set(TOVREL_CHANGELOG_GZ ${TOVREL_CHANGELOG}.gz)
+configure_file(${CMAKE_SOURCE_DIR}/resources/package/changelog ${TOVREL_CHANGELOG} @ONLY)
 add_custom_command(
   OUTPUT ${TOVREL_CHANGELOG_GZ}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/package
-  COMMAND ${TOVREL_GZIP} -9n -c ${CMAKE_SOURCE_DIR}/resources/package/changelog > ${TOVREL_CHANGELOG_GZ}
-  DEPENDS ${CMAKE_SOURCE_DIR}/resources/package/changelog
+  COMMAND ${TOVREL_GZIP} -9n -c ${TOVREL_CHANGELOG} > ${TOVREL_CHANGELOG_GZ}
+  DEPENDS ${TOVREL_CHANGELOG}
   COMMENT "Compressing the package's changelog")
 add_custom_target(tovrel_package_changelog ALL DEPENDS ${TOVREL_CHANGELOG_GZ})
 install(FILES ${CMAKE_SOURCE_DIR}/resources/package/copyright ${TOVREL_CHANGELOG_GZ}

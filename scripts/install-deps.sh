@@ -20,7 +20,8 @@ packages+=(unicode-data)
 windows+=(unicode-data)
 # The Debian package and its test: cpack's dependency list (dpkg-shlibdeps,
 # file), lintian, the metainfo validator, man to render the manual pages.
-package_test=(dpkg-dev file lintian appstream man-db)
+# The release check unpacks the Windows download with unzip.
+package_test=(dpkg-dev file lintian appstream man-db unzip)
 # The fuzz targets: clang and its libFuzzer runtime.
 fuzz=(clang libclang-rt-dev)
 case "${1:-test}" in
@@ -29,8 +30,9 @@ case "${1:-test}" in
   windows) packages=("${windows[@]}") ;;
   # scripts/screenshot.sh: a virtual display, input and a screen grabber.
   screenshot) packages+=(xvfb xdotool imagemagick) ;;
-  # scripts/package.sh: cpack's dependency list (dpkg-shlibdeps, file).
-  package) packages+=(dpkg-dev file) ;;
+  # scripts/package.sh: cpack's dependency list (dpkg-shlibdeps, file), and
+  # the Windows program for the download.
+  package) packages+=(dpkg-dev file "${windows[@]}") ;;
   # scripts/accessibility-dump.sh: a virtual display and input, the
   # accessibility bus and its Python bindings, a session bus.
   accessibility) packages+=(xvfb xdotool at-spi2-core python3-pyatspi dbus) ;;

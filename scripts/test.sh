@@ -2,7 +2,8 @@
 # Installs what the tests need, builds, and runs every test: once as built,
 # once under AddressSanitizer and UndefinedBehaviorSanitizer, and once more
 # as the Windows program under Wine (with its smoke test). The Debian package
-# is built, installed, tried and removed again after the first round.
+# is built, installed, tried and removed again after the first round; last,
+# the package and the Windows download are built twice and compared.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
@@ -21,3 +22,8 @@ ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 bash scripts/fuzz.sh 60
 
 bash tests/win32/run-tests.sh
+
+# What is handed out, the package and the Windows download, built twice in
+# different folders and compared, then checked (the zip's Tovrel.exe started
+# with the 32-bit smoke driver where the machine runs 32-bit code).
+bash tests/release/build-twice.sh build-win32/tovrel_smoke_driver.exe

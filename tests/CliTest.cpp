@@ -294,6 +294,23 @@ TEST_F(CliTest, UsageErrors) {
     EXPECT_EQ(help.out.rfind("Usage:", 0), 0u);
 }
 
+// --version answers before any command is looked at, in a directory where
+// the program then has written nothing.
+TEST(Cli, VersionIsTheProjectsAndTouchesNoFile) {
+    const ScratchDirectory scratch;
+    fs::create_directory("work");
+    fs::current_path("work");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"}, {"--version", "list"}, {"--encoding", "gbk", "--version"}}) {
+        const CliResult run = RunCli(args);
+        EXPECT_EQ(run.status, 0) << args.front() << " ... " << args.back();
+        EXPECT_EQ(run.out, "tovrel-cli " TOVREL_PROJECT_VERSION "\n") << args.front() << " ... " << args.back();
+        EXPECT_EQ(run.err, "") << args.front() << " ... " << args.back();
+    }
+    EXPECT_TRUE(fs::is_empty(".")) << "no working copy for a question about the program";
+    EXPECT_NE(RunCli({"--help"}).out.find("  --version "), std::string::npos) << "--help lists --version";
+}
+
 // The rows that listing the embedded list prints, as `list --encoding gbk` does.
 std::string EmbeddedRows() {
     const std::string embedded = ReadBytes(TOVREL_EMBEDDED_LIST);
