@@ -11,10 +11,11 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// True when `path` is a regular file, not a link, holding exactly `expected`.
-bool FileHoldsExactly(const char* path, std::string_view expected) {
+// True when `path` is a regular file (a link to one only when `followLink`)
+// holding exactly `expected`.
+bool FileHoldsExactly(const char* path, std::string_view expected, bool followLink) {
     std::string ignored;
-    const std::unique_ptr<std::FILE, FileCloser> file(platform::OpenRegularFile(path, false, ignored));
+    const std::unique_ptr<std::FILE, FileCloser> file(platform::OpenRegularFile(path, followLink, ignored));
     if (!file) {
         return false;
     }
@@ -42,10 +43,12 @@ bool ExtractListFile(std::string_view document) {
 }
 
 void DeleteListFile(std::string_view document) {
-    if (FileHoldsExactly(kListFileName, document)) {
+    if (FileHoldsExactly(kListFileName, document, false)) {
         platform::RemoveFile(kListFileName);
     }
 }
+
+bool ListFileHolds(std::string_view document) { return FileHoldsExactly(kListFileName, document, true); }
 
 LineReader OpenCheatList(std::string_view document, std::string& whyBuiltIn) {
     std::string whyNot;

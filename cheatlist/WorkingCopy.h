@@ -25,6 +25,10 @@ bool ExtractListFile(std::string_view document);
 // A file of other content was put there by someone else and stays.
 void DeleteListFile(std::string_view document);
 
+// True when the working copy, or the file a link of that name leads to,
+// holds exactly `document`: what is read there is then the built-in list.
+bool ListFileHolds(std::string_view document);
+
 // What one operation scans, opened once: the working copy, written first
 // when nothing of that name exists. When it cannot be written, opened or read
 // as a regular file, `document` itself is read from memory (it must outlive
