@@ -112,7 +112,7 @@ auto CTovrelDlg::ScanList(Scan scan) {
     // hide every game added since, without a word.
     if (overFile && !m_listOriginKnown) {
         m_listOriginKnown = true;
-        m_readsAnotherList = !ListFileHolds(m_document);
+        m_readsAnotherList = ListFileHoldsAnotherList(m_document);
         if (m_readsAnotherList) {
             m_frontEnd.SetListNote(dialog_texts::kReadingAnotherList);
         }
