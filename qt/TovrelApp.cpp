@@ -18,7 +18,11 @@ bool CTovrelApp::InitInstance() {
     ProcessEnd processEnd;
     TovrelWindow dialog;
     processEnd.SetCloseStepAtExit([&dialog] { dialog.RunCloseStep(); });
-    QObject::connect(&processEnd, &ProcessEnd::endRequested, &dialog, &QDialog::reject);
+    QObject::connect(&processEnd, &ProcessEnd::endRequested, &dialog, [&dialog] {
+        dialog.reject();
+        // Ends every event loop, a message box's open over the window too.
+        QCoreApplication::exit(0);
+    });
     // Should the session end (the session manager asks the program to quit),
     // the event loop ends and the window closes on its way out.
     dialog.exec();
