@@ -75,6 +75,24 @@ void BM_ShowAll(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowAll)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// A user's list with one row of 10 MB: Show all, then a click on that row
+// (which looks it up by its whole bytes). The list shows the row cut, so
+// each action stays well under a second and memory near the list's size.
+void BM_ShowAllWithATenMegabyteRow(benchmark::State& state) {
+    EnterScratchDirectory();
+    const std::string hugeRow = "001." + std::string(10 << 20, 'H');
+    const std::string document = hugeRow + "\r\n" + Document(100);
+    TovrelWindow window(document, [](const QString&) {});
+    window.show();
+    auto* showAll = window.findChild<QPushButton*>(QStringLiteral("IDC_SHOW_ALL"));
+    for (auto _ : state) {
+        window.SetGameRows({});
+        showAll->click();
+        window.repaint();
+    }
+}
+BENCHMARK(BM_ShowAllWithATenMegabyteRow)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -52,6 +52,8 @@ std::string TrimSpaces(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+std::string KeyOfRow(std::string_view row) { return TrimSpaces(NameOfRow(row)); }
+
 CheatBlock FindCheatBlock(std::string_view key) {
     LineReader list(kListFileName);
     return FindCheatBlock(list, key);
@@ -63,7 +65,7 @@ CheatBlock FindCheatBlock(LineReader& list, std::string_view key) {
         return block;
     }
     const GbkFinder separator(markers::kSeparator);
-    const GbkFinder keyed(key);
+    const EntryOfRow entry(key);
     const GbkFinder titleOpen(markers::kTitleOpen);
     std::string_view line;
     // Each line is searched for one thing only: the separator, then the key
@@ -72,9 +74,9 @@ CheatBlock FindCheatBlock(LineReader& list, std::string_view key) {
     while (!found && list.Next(line)) {
         found = separator.FoundIn(line);
     }
-    found = found && keyed.FoundIn(line);
+    found = found && entry.StartsAt(line);
     while (!found && list.Next(line)) {
-        found = keyed.FoundIn(line);
+        found = entry.StartsAt(line);
     }
     for (int shown = 0; found; found = list.Next(line)) {
         if (shown > 0 && titleOpen.FoundIn(line)) {

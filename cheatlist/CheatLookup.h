@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "cheatlist/GbkText.h"
 #include "cheatlist/LineReader.h"
 
 // A title row: its number as three digits and a full stop ("062."), or as
@@ -21,6 +22,25 @@ std::optional<int> NumberOfRow(std::string_view row);
 
 // `text` without its leading and trailing blanks (0x20 only).
 std::string TrimSpaces(std::string_view text);
+
+// The key that finds a title row's entry: its name without the blanks
+// around it ("《魂斗罗》（魂斗罗1）" for "001.《魂斗罗》（魂斗罗1）  ").
+std::string KeyOfRow(std::string_view row);
+
+// Which entry belongs to a title row, the one rule that the lookup and the
+// loose search share: the entry starts at the first line, from the separator
+// on, that holds the row's key, by GBK character. A header with more after
+// the title ("【1】《甲》 (JP)") is still the entry of the row "001.《甲》".
+class EntryOfRow {
+public:
+    // `key` must outlive it and must not be empty.
+    explicit EntryOfRow(std::string_view key) : m_key(key) {}
+    // True when `line` may start the entry: the first such line does.
+    bool StartsAt(std::string_view line) const { return m_key.FoundIn(line); }
+
+private:
+    GbkFinder m_key;
+};
 
 struct CheatBlock {
     // The lines shown, each followed by CR LF, except that a block ended by

@@ -1,6 +1,7 @@
 #include "cheatlist/LineReader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "cheatlist/Platform.h"
@@ -51,11 +52,17 @@ bool LineReader::Fill() {
         // Doubling keeps a very long line from being copied over and over.
         m_buffer.resize(std::max(2 * m_buffer.size(), kept + kChunkSize));
     }
+    errno = 0;
     const std::size_t got = std::fread(m_buffer.data() + kept, 1, kChunkSize, m_file.get());
+    if (got < kChunkSize && std::ferror(m_file.get())) {
+        // Not the end of the document: the lines read whole are delivered,
+        // the caller then learns that the rest is missing.
+        m_readError = errno != 0 ? errno : EIO;
+    }
     const std::size_t document = DocumentLength(m_buffer.data() + kept, got);
     m_end = kept + document;
-    // End of file, a broken stream and 0x1A end the document alike.
-    m_ended = got == 0 || document < got;
+    // End of file and 0x1A end the document alike.
+    m_ended = got == 0 || document < got || m_readError != 0;
     return got != 0;
 }
 
@@ -75,8 +82,9 @@ bool LineReader::Next(std::string_view& line) {
             break;
         }
     }
-    // The document ended inside a line: that line counts; nothing at all does not.
-    line = std::string_view(Data() + m_begin, m_end - m_begin);
+    // The document ended inside a line: that line counts; nothing at all does
+    // not, nor a line that a failed read cut off.
+    line = m_readError != 0 ? std::string_view() : std::string_view(Data() + m_begin, m_end - m_begin);
     m_begin = m_end;
     return !line.empty();
 }

@@ -36,10 +36,15 @@ public:
 
     // Reads the next line into `line`. False, with `line` empty, when the
     // document has ended, a read failed or the open had failed; every later
-    // call is false too, so the caller stops at the first false.
+    // call is false too, so the caller stops at the first false. After a
+    // false, ReadError() tells a failed read from the end of the document.
     bool Next(std::string& line);
     // The same without a copy: `line` stays valid until the next call.
     bool Next(std::string_view& line);
+
+    // The error (an errno value) of a read of the file that failed, or 0:
+    // the lines delivered before it are then only part of the document.
+    int ReadError() const { return m_readError; }
 
 private:
     struct FileCloser {
@@ -57,4 +62,5 @@ private:
     std::size_t m_begin = 0;
     std::size_t m_end = 0;
     bool m_ended = false;
+    int m_readError = 0;
 };

@@ -297,17 +297,6 @@ private:
     std::vector<Step> m_steps;
 };
 
-// An entry's header without its number: from its 《 on, without the blanks
-// at its end. It is the name of the title row that the header belongs to.
-std::string TitleOfHeader(std::string_view header) {
-    for (std::size_t at = 0; at < header.size(); at += GbkCharacterLength(header, at)) {
-        if (header.substr(at, markers::kTitleOpen.size()) == markers::kTitleOpen) {
-            return TrimSpaces(header.substr(at));
-        }
-    }
-    return {};
-}
-
 // False when `line` cannot fold to text holding `first`, a folded unit: a
 // letter needs its byte in either case or a full-width form (lead byte A3).
 // Most Latin title lines are ruled out by a byte search or two.
@@ -349,6 +338,17 @@ private:
     std::vector<Row> m_rows;
 };
 
+// Whether one of `headers` starts the entry of the title row `row`, by the
+// rule the lookup follows.
+bool HasEntryAmong(std::string_view row, const std::vector<std::string>& headers) {
+    const std::string key = KeyOfRow(row);
+    if (key.empty()) {
+        return false;
+    }
+    const EntryOfRow entry(key);
+    return std::any_of(headers.begin(), headers.end(), [&](const std::string& header) { return entry.StartsAt(header); });
+}
+
 }  // namespace
 
 std::vector<std::string> ReadLooselyMatchingRows(std::string_view query) {
@@ -388,7 +388,7 @@ std::vector<std::string> ReadLooselyMatchingRows(LineReader& reader, std::string
 
     // The separator line is the first entry's header. The line right after a
     // header, unless it is a header itself, is the entry's Latin title line.
-    std::vector<std::string> titlesByLatinLine;
+    std::vector<std::string> headersByLatinLine;
     if (separatorSeen) {
         std::string header(line);
         while (reader.Next(line)) {
@@ -396,7 +396,7 @@ std::vector<std::string> ReadLooselyMatchingRows(LineReader& reader, std::string
             if (!header.empty() && !isHeader && MayHold(line, folded.front())) {
                 Fold(line, false, foldedLine);
                 if (foldedLine.find(folded) != FoldedText::npos) {
-                    titlesByLatinLine.push_back(TitleOfHeader(header));
+                    headersByLatinLine.push_back(header);
                 }
             }
             header.clear();
@@ -409,9 +409,7 @@ std::vector<std::string> ReadLooselyMatchingRows(LineReader& reader, std::string
     std::vector<std::string> rows;
     for (std::size_t row = 0; row < titleRows.Size(); ++row) {
         const std::string_view text = titleRows.Text(row);
-        if (titleRows.Matches(row) ||
-            (!titlesByLatinLine.empty() && std::find(titlesByLatinLine.begin(), titlesByLatinLine.end(),
-                                                     TrimSpaces(NameOfRow(text))) != titlesByLatinLine.end())) {
+        if (titleRows.Matches(row) || (!headersByLatinLine.empty() && HasEntryAmong(text, headersByLatinLine))) {
             rows.emplace_back(text);
         }
     }

@@ -11,22 +11,28 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// True when `path` is a regular file, not a link, holding exactly `expected`.
-bool FileHoldsExactly(const char* path, std::string_view expected) {
+enum class Holding { Exactly, SomethingElse, Unreadable };
+
+// What the regular file `path` (a link to one only when `followLink`) holds
+// compared with `expected`.
+Holding CompareFile(const char* path, std::string_view expected, bool followLink) {
     std::string ignored;
-    const std::unique_ptr<std::FILE, FileCloser> file(platform::OpenRegularFile(path, false, ignored));
+    const std::unique_ptr<std::FILE, FileCloser> file(platform::OpenRegularFile(path, followLink, ignored));
     if (!file) {
-        return false;
+        return Holding::Unreadable;
     }
     char chunk[64 * 1024];
     std::size_t offset = 0;
     for (;;) {
         const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
         if (got == 0) {
-            return !std::ferror(file.get()) && offset == expected.size();
+            if (std::ferror(file.get())) {
+                return Holding::Unreadable;
+            }
+            return offset == expected.size() ? Holding::Exactly : Holding::SomethingElse;
         }
         if (offset + got > expected.size() || expected.compare(offset, got, std::string_view(chunk, got)) != 0) {
-            return false;
+            return Holding::SomethingElse;
         }
         offset += got;
     }
@@ -42,9 +48,13 @@ bool ExtractListFile(std::string_view document) {
 }
 
 void DeleteListFile(std::string_view document) {
-    if (FileHoldsExactly(kListFileName, document)) {
+    if (CompareFile(kListFileName, document, false) == Holding::Exactly) {
         platform::RemoveFile(kListFileName);
     }
+}
+
+bool ListFileHoldsAnotherList(std::string_view document) {
+    return CompareFile(kListFileName, document, true) == Holding::SomethingElse;
 }
 
 LineReader OpenCheatList(std::string_view document, std::string& whyBuiltIn) {

@@ -25,6 +25,12 @@ bool ExtractListFile(std::string_view document);
 // A file of other content was put there by someone else and stays.
 void DeleteListFile(std::string_view document);
 
+// True when the working copy, or the file a link of that name leads to, can
+// be read and holds something other than `document`: a user's own list, or a
+// copy an older program left behind. False when it cannot be read (another
+// running copy may just have removed its own).
+bool ListFileHoldsAnotherList(std::string_view document);
+
 // What one operation scans, opened once: the working copy, written first
 // when nothing of that name exists. When it cannot be written, opened or read
 // as a regular file, `document` itself is read from memory (it must outlive

@@ -16,6 +16,8 @@ public:
     std::string QueryText() const override { return m_query; }
     void SetDetailText(std::string_view text) override { m_detail = text; }
     void ShowMessage(std::string_view text) override { m_messages.emplace_back(text); }
+    // The command says it in its own words (CTovrelDlg::ReadsAnotherList).
+    void SetListNote(std::string_view) override {}
 
     void SetQuery(std::string query) { m_query = std::move(query); }
     void Select(int row) { m_selected = row; }

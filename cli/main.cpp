@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -9,7 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "cheatlist/CheatLookup.h"
+#include "cheatlist/GbkText.h"
+#include "cheatlist/WorkingCopy.h"
 #include "cli/CliFrontEnd.h"
 #include "cli/Encoding.h"
 #include "dialog/LineEnds.h"
@@ -48,18 +54,67 @@ constexpr std::string_view kUsage =
     "is the program's own. Where it cannot be used, the built-in list is read\n"
     "and a line on standard error says why.\n"
     "\n"
-    "Exit status: 0 shown, 1 not shown (a message or no such row), 2 usage\n"
-    "error, 3 the output could not be written or the text not converted.\n";
+    "Exit status: 0 shown, 1 not shown (a message, no such row, or no row\n"
+    "found), 2 usage error, 3 the output could not be written, the list not\n"
+    "read or the text not converted. When the reader of the output goes away\n"
+    "(tovrel-cli list | head), the program stops quietly, as SIGPIPE ends it.\n";
 
 struct Options {
     bool help = false;
     bool version = false;
     bool gbk = false;
+    bool encodingGiven = false;
     std::vector<std::string> words;  // the command and its operand
 };
 
 // The first error in writing standard output (errno), or 0.
 int g_outputError = 0;
+
+// SIGTERM, SIGHUP and SIGINT let the program remove its working copy before
+// it ends: the handler only points standard output and error at /dev/null,
+// so a write that waits on a pipe nobody reads comes back and every later
+// one is done at once; the run then ends as usual and dies by the signal.
+constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
+int g_devNull = -1;
+volatile std::sig_atomic_t g_endSignal = 0;
+
+void OnEndSignal(int signal) {
+    if (g_endSignal != 0) {
+        // A second signal while closing: end at once.
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    g_endSignal = signal;
+    ::dup2(g_devNull, STDOUT_FILENO);
+    ::dup2(g_devNull, STDERR_FILENO);
+}
+
+void CatchEndSignals() {
+    g_devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (g_devNull < 0) {
+        return;
+    }
+    struct sigaction action {};
+    action.sa_handler = OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    // A write that waits is taken up again, now on /dev/null.
+    action.sa_flags = SA_RESTART;
+    for (const int signal : kEndSignals) {
+        // An ignored signal stays ignored (nohup, a background job's SIGINT).
+        struct sigaction inherited {};
+        if (::sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN) {
+            ::sigaction(signal, &action, nullptr);
+        }
+    }
+}
+
+// Ends the process by `signal` with its default action, as a caller expects.
+[[noreturn]] void DieBy(int signal) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    std::_Exit(128 + signal);
+}
 
 void Write(std::FILE* stream, std::string_view text) {
     if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() && stream == stdout && g_outputError == 0) {
@@ -74,9 +129,17 @@ void FlushOutput() {
 }
 
 // The exit status once all output is written: `status`, or kFailed with a
-// message when standard output could not take it all.
+// message when standard output could not take it all. A reader that went
+// away is no error of ours: the program ends quietly by SIGPIPE, as a
+// command in a pipeline does. So does a run ended by a signal.
 int Finish(int status) {
     FlushOutput();
+    if (g_endSignal != 0) {
+        DieBy(g_endSignal);
+    }
+    if (g_outputError == EPIPE) {
+        DieBy(SIGPIPE);
+    }
     if (g_outputError == 0) {
         return status;
     }
@@ -154,14 +217,18 @@ int ParseOptions(int argc, char** argv, Options& options) {
                 return UsageError("--encoding needs a value: utf-8 or gbk");
             }
             encoding = argv[i];
+            options.encodingGiven = true;
         } else if (arg.substr(0, 11) == "--encoding=") {
             encoding = arg.substr(11);
+            options.encodingGiven = true;
         } else {
             return UsageError("unknown option " + std::string(arg));
         }
     }
-    if (encoding.empty()) {
+    if (!options.encodingGiven) {
         options.gbk = LocaleUsesGbk();
+    } else if (encoding.empty()) {
+        return UsageError("--encoding needs a value: utf-8 or gbk");
     } else if (encoding == "gbk" || encoding == "GBK") {
         options.gbk = true;
     } else if (encoding == "utf-8" || encoding == "UTF-8" || encoding == "utf8") {
@@ -170,6 +237,91 @@ int ParseOptions(int argc, char** argv, Options& options) {
         return UsageError("unknown encoding " + encoding + "; use utf-8 or gbk");
     }
     return -1;
+}
+
+// Empty, or blanks only: ASCII ones and the full-width space (GBK A1 A1)
+// that Chinese input methods type.
+bool IsBlank(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.compare(at, 2, "\xA1\xA1") == 0) {
+            ++at;
+        } else if (std::string_view(" \t\n\v\f\r").find(text[at]) == std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// `text` with every byte outside printable ASCII, and the backslash, as \xHH.
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7F || byte == '\\') {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            escaped += "\\x";
+            escaped += kHex[byte >> 4];
+            escaped += kHex[byte & 0xF];
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// Whether `text` is well-formed UTF-8: no stray or missing continuation
+// byte, no overlong form, no surrogate, nothing above U+10FFFF.
+bool IsUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        std::size_t length = 0;
+        std::uint32_t lowest = 0;
+        std::uint32_t code = 0;
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2, lowest = 0x80, code = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3, lowest = 0x800, code = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4, lowest = 0x10000, code = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (text.size() - at < length) {
+            return false;
+        }
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            code = code << 6 | (next & 0x3F);
+        }
+        if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
+// Of several rows found, the one whose title (within its 《 and 》) is
+// exactly `text`, or -1: "show 马里奥兄弟" then shows that game, not the list of
+// every title that holds the words.
+int RowTitled(const std::vector<std::string>& rows, std::string_view text) {
+    const std::string title = "\xA1\xB6" + std::string(text) + "\xA1\xB7";  // 《text》
+    int titled = -1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (ContainsGbk(rows[i], title)) {
+            if (titled >= 0) {
+                return -1;
+            }
+            titled = static_cast<int>(i);
+        }
+    }
+    return titled;
 }
 
 bool IsGameNumber(std::string_view text) {
@@ -207,20 +359,27 @@ int Show(CTovrelDlg& dialog, CliFrontEnd& frontEnd, const Terminal& terminal, co
     } else {
         frontEnd.SetQuery(row);
         dialog.OnBnClickedFind();
+        if (!dialog.ListReadError().empty()) {
+            return kFailed;
+        }
         if (frontEnd.Rows().empty()) {
             Write(stderr, "tovrel-cli: no title holds \"");
             Write(stderr, typed);
             Write(stderr, "\"\n");
             return kNotShown;
         }
-        if (frontEnd.Rows().size() > 1) {
+        const int titled = frontEnd.Rows().size() == 1 ? 0 : RowTitled(frontEnd.Rows(), row);
+        if (titled < 0) {
             terminal.Rows(frontEnd);
             Write(stderr, "tovrel-cli: several titles hold that text; show one by its number\n");
             return kNotShown;
         }
-        frontEnd.Select(0);
+        frontEnd.Select(titled);
     }
     dialog.OnNMClickGameList();
+    if (!dialog.ListReadError().empty()) {
+        return kFailed;
+    }
     terminal.Detail(frontEnd.Detail());
     FlushOutput();
     for (const std::string& message : frontEnd.Messages()) {
@@ -242,8 +401,10 @@ int Show(CTovrelDlg& dialog, CliFrontEnd& frontEnd, const Terminal& terminal, co
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A closed pipe is then a write error like any other, reported below.
+    // A closed pipe is then a failed write, so the program can remove its
+    // working copy before it ends by SIGPIPE (Finish).
     std::signal(SIGPIPE, SIG_IGN);
+    CatchEndSignals();
     Options options;
     if (const int status = ParseOptions(argc, argv, options); status >= 0) {
         return status;
@@ -280,11 +441,16 @@ int main(int argc, char** argv) {
         const std::string& typed = options.words[1];
         if (!converter) {
             operand = typed;
+        } else if (!IsUtf8(typed)) {
+            return UsageError("the argument \"" + Escaped(typed) + "\" is not UTF-8; use --encoding gbk for GBK bytes");
         } else if (auto gbk = converter->ToGbk(typed)) {
             operand = *gbk;
         } else {
             return UsageError("\"" + typed + "\" cannot be written in GBK, the cheat list's encoding");
         }
+    }
+    if (command == "show" && IsBlank(operand)) {
+        return UsageError("show needs a ROW: a game number or part of a title");
     }
 
     const Terminal terminal(converter ? &*converter : nullptr);
@@ -292,17 +458,32 @@ int main(int argc, char** argv) {
     CTovrelDlg dialog(frontEnd);
     dialog.OnInitDialog();
     int status = kOk;
-    if (command == "list") {
-        terminal.Rows(frontEnd);
-    } else if (command == "find") {
-        frontEnd.SetQuery(operand);
-        dialog.OnBnClickedFind();
-        terminal.Rows(frontEnd);
-    } else {
-        status = Show(dialog, frontEnd, terminal, operand, options.words[1]);
+    // A list read only in part is no answer: nothing of the operation is
+    // printed. (The window reads the built-in list instead, but here the
+    // user asked for this directory's.)
+    if (dialog.ListReadError().empty()) {
+        if (command == "list") {
+            terminal.Rows(frontEnd);
+        } else if (command == "find") {
+            frontEnd.SetQuery(operand);
+            dialog.OnBnClickedFind();
+            if (dialog.ListReadError().empty()) {
+                terminal.Rows(frontEnd);
+                // As grep does: a search that lists nothing is no success.
+                status = frontEnd.Rows().empty() ? kNotShown : kOk;
+            }
+        } else {
+            status = Show(dialog, frontEnd, terminal, operand, options.words[1]);
+        }
     }
-    if (!dialog.BuiltInListReason().empty()) {
+    if (!dialog.ListReadError().empty()) {
+        Write(stderr, "tovrel-cli: " + dialog.ListReadError() + "\n");
+        status = kFailed;
+    } else if (!dialog.BuiltInListReason().empty()) {
         Write(stderr, "tovrel-cli: reading the built-in cheat list: " + dialog.BuiltInListReason() + "\n");
+    }
+    if (dialog.ReadsAnotherList()) {
+        Write(stderr, std::string("tovrel-cli: reading ") + kListFileName + " of this directory, not the built-in cheat list\n");
     }
     dialog.OnClose();
     return Finish(status);

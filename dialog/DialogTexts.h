@@ -44,6 +44,12 @@ inline constexpr std::string_view kNoName = "\xC3\xFB\xD7\xD6\xB2\xBB\xB4\xE6\xD
 // 查找失败: a block too long to show whole.
 inline constexpr std::string_view kLookupFailed = "\xB2\xE9\xD5\xD2\xCA\xA7\xB0\xDC";
 
+// 读取的是本目录中的 TovrelList.txt，不是内置的秘技列表: the rows come from a
+// list in the current directory, not from the one the program carries.
+inline constexpr std::string_view kReadingAnotherList =
+    "\xB6\xC1\xC8\xA1\xB5\xC4\xCA\xC7\xB1\xBE\xC4\xBF\xC2\xBC\xD6\xD0\xB5\xC4 TovrelList.txt"
+    "\xA3\xAC\xB2\xBB\xCA\xC7\xC4\xDA\xD6\xC3\xB5\xC4\xC3\xD8\xBC\xBC\xC1\xD0\xB1\xED";
+
 // The status label's text for `count` rows: 共找到 %d 项结果.
 std::string StatusText(std::size_t count);
 

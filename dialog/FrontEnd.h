@@ -27,4 +27,8 @@ public:
     // Shows a modal message with an OK button and a warning icon, captioned
     // with the program's name; returns once the user has closed it.
     virtual void ShowMessage(std::string_view text) = 0;
+    // Tells, out of the way of every text above, where the rows come from:
+    // called once when the list read is not the built-in one (a user's own
+    // TovrelList.txt). The window's texts stay as they are.
+    virtual void SetListNote(std::string_view text) = 0;
 };

@@ -1,5 +1,7 @@
 #include "dialog/TovrelDlg.h"
 
+#include <cstring>
+
 #include "cheatlist/CheatLookup.h"
 #include "cheatlist/EmbeddedCheatList.h"
 #include "cheatlist/GameList.h"
@@ -80,38 +82,61 @@ bool CTovrelDlg::PreTranslateMessage(DialogKey key, bool queryBoxHasFocus) {
 
 // A second running copy may have closed and removed the working copy since the
 // last operation, so every operation opens it afresh, writing it when missing.
-LineReader CTovrelDlg::OpenList() {
+LineReader CTovrelDlg::OpenList(bool& overFile) {
     std::string whyBuiltIn;
     LineReader list = OpenCheatList(m_document, whyBuiltIn);
+    overFile = whyBuiltIn.empty();
     if (m_builtInListReason.empty()) {
         m_builtInListReason = whyBuiltIn;
     }
     return list;
 }
 
+template <typename Scan>
+auto CTovrelDlg::ScanList(Scan scan) {
+    bool overFile = false;
+    LineReader list = OpenList(overFile);
+    auto result = scan(list);
+    if (list.ReadError() != 0) {
+        const std::string reason = std::string("cannot read ") + kListFileName + ": " + std::strerror(list.ReadError());
+        if (m_listReadError.empty()) {
+            m_listReadError = reason;
+        }
+        if (m_builtInListReason.empty()) {
+            m_builtInListReason = reason;
+        }
+        LineReader builtIn = LineReader::OverBytes(m_document);
+        return scan(builtIn);
+    }
+    // Told once: a copy left behind by an older program would otherwise
+    // hide every game added since, without a word.
+    if (overFile && !m_listOriginKnown) {
+        m_listOriginKnown = true;
+        m_readsAnotherList = ListFileHoldsAnotherList(m_document);
+        if (m_readsAnotherList) {
+            m_frontEnd.SetListNote(dialog_texts::kReadingAnotherList);
+        }
+    }
+    return result;
+}
+
 void CTovrelDlg::LoadAllGames() {
-    LineReader list = OpenList();
-    ShowRows(ReadAllRows(list));
+    ShowRows(ScanList([](LineReader& list) { return ReadAllRows(list); }));
 }
 
 void CTovrelDlg::SearchGames(const std::string& query) {
-    std::vector<std::string> rows;
-    {
-        LineReader list = OpenList();
-        rows = ReadMatchingRows(list, query);
-    }
+    std::vector<std::string> rows = ScanList([&](LineReader& list) { return ReadMatchingRows(list, query); });
     // Only a search that found nothing tries again loosely, so whatever the
     // plain search finds is listed exactly as before.
     if (rows.empty()) {
-        LineReader list = OpenList();
-        rows = ReadLooselyMatchingRows(list, query);
+        rows = ScanList([&](LineReader& list) { return ReadLooselyMatchingRows(list, query); });
     }
     ShowRows(rows);
 }
 
 void CTovrelDlg::ShowCheats(std::string_view name) {
-    LineReader list = OpenList();
-    const CheatBlock block = FindCheatBlock(list, TrimSpaces(name));
+    const std::string key = TrimSpaces(name);
+    const CheatBlock block = ScanList([&](LineReader& list) { return FindCheatBlock(list, key); });
     m_frontEnd.SetDetailText(block.text);
     if (block.overlong) {
         m_frontEnd.ShowMessage(dialog_texts::kLookupFailed);

@@ -50,12 +50,28 @@ public:
     // Why an operation read the built-in list from memory instead of the
     // working copy (the first reason met), or empty while none has.
     const std::string& BuiltInListReason() const { return m_builtInListReason; }
+    // Why reading the working copy failed part-way (the first such failure),
+    // or empty while none has. The operation then read the built-in list
+    // instead, and BuiltInListReason() says so too.
+    const std::string& ListReadError() const { return m_listReadError; }
+    // True once an operation has read a working copy that is not the
+    // built-in list (a user's own list, or an older program's copy).
+    bool ReadsAnotherList() const { return m_readsAnotherList; }
 
 private:
     void ShowRows(const std::vector<std::string>& rows);
-    LineReader OpenList();
+    // The list an operation reads; `overFile` tells the working copy from
+    // the built-in list read from memory.
+    LineReader OpenList(bool& overFile);
+    // Runs `scan` over the working copy; when a read of it fails part-way,
+    // runs it again over the built-in list, so a partial list never shows.
+    template <typename Scan>
+    auto ScanList(Scan scan);
 
     FrontEnd& m_frontEnd;
     std::string m_document;
     std::string m_builtInListReason;
+    std::string m_listReadError;
+    bool m_listOriginKnown = false;
+    bool m_readsAnotherList = false;
 };

@@ -4,6 +4,7 @@
 
 #include "qt/GbkCodec.h"
 #include "dialog/DialogTexts.h"
+#include "dialog/ShownRow.h"
 
 GameListModel::GameListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -13,7 +14,7 @@ void GameListModel::SetRows(const std::vector<std::string>& rows) {
     m_texts.clear();
     m_texts.reserve(rows.size());
     for (const std::string& row : rows) {
-        m_texts.push_back(GbkToUnicode(row));
+        m_texts.push_back(GbkToUnicode(ShownRow(row)));
     }
     endResetModel();
 }
@@ -34,6 +35,10 @@ QVariant GameListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return m_texts[row];
+    case Qt::ToolTipRole:
+        // The whole row, for one longer than the column; escaped, so that
+        // nothing from the list is read as markup, and wrapped as rich text is.
+        return m_texts[row].isEmpty() ? QVariant() : QVariant(QStringLiteral("<p>") + m_texts[row].toHtmlEscaped() + QStringLiteral("</p>"));
     case kGbkBytesRole:
         return QByteArray(m_bytes[row].data(), static_cast<qsizetype>(m_bytes[row].size()));
     default:

@@ -1,6 +1,8 @@
 #pragma once
 // The game list's rows: the exact GBK bytes of each row, which the lookup
-// uses as its key, and the decoded text that the list shows.
+// uses as its key, and the decoded text that the list shows, cut where a row
+// is too long to read (ShownRow). The shown text is also the row's tooltip,
+// so a row wider than the column can be read whole.
 
 #include <string>
 #include <vector>

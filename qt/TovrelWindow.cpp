@@ -71,7 +71,7 @@ TovrelWindow::TovrelWindow(std::string_view document, MessageSink messageSink)
 
 TovrelWindow::TovrelWindow(MessageSink messageSink) : TovrelWindow(EmbeddedCheatList(), std::move(messageSink)) {}
 
-TovrelWindow::~TovrelWindow() { CloseOnce(); }
+TovrelWindow::~TovrelWindow() { RunCloseStep(); }
 
 // Created in the dialog's tab order, with the template's texts and styles; the
 // group box comes last and sits beneath the others, as a frame only.
@@ -163,11 +163,11 @@ void TovrelWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void TovrelWindow::done(int result) {
-    CloseOnce();
+    RunCloseStep();
     QDialog::done(result);
 }
 
-void TovrelWindow::CloseOnce() {
+void TovrelWindow::RunCloseStep() {
     if (!m_closed) {
         m_closed = true;
         m_dialog.OnClose();
@@ -188,3 +188,7 @@ std::string TovrelWindow::QueryText() const { return UnicodeToGbk(m_editGameName
 void TovrelWindow::SetDetailText(std::string_view text) { m_textCheats->setPlainText(GbkToUnicode(LfLineEnds(text))); }
 
 void TovrelWindow::ShowMessage(std::string_view text) { m_messageSink(GbkToUnicode(text)); }
+
+// On the status text, which counts the rows the note is about; the label's
+// own text stays as it is.
+void TovrelWindow::SetListNote(std::string_view text) { m_labelStatus->setToolTip(GbkToUnicode(text)); }

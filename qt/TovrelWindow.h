@@ -35,6 +35,9 @@ public:
     // Every way the dialog ends (close button, Alt+F4, the window menu, a
     // program's accept or reject) passes here.
     void done(int result) override;
+    // The dialog's close step, run once however often the dialog ends. It
+    // needs nothing of the display, so it may run after the display is gone.
+    void RunCloseStep();
 
     void SetGameRows(const std::vector<std::string>& rows) override;
     int FirstSelectedRow() const override;
@@ -43,6 +46,7 @@ public:
     std::string QueryText() const override;
     void SetDetailText(std::string_view text) override;
     void ShowMessage(std::string_view text) override;
+    void SetListNote(std::string_view text) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -52,8 +56,6 @@ private:
     void PlaceControls();
     void ConnectEvents();
     void CentreOnPrimaryScreen();
-    // Runs the dialog's close step once, however often the dialog ends.
-    void CloseOnce();
 
     MessageSink m_messageSink;
     CTovrelDlg m_dialog;

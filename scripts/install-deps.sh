@@ -11,8 +11,8 @@ packages=(cmake g++ make python3 qt6-base-dev fonts-noto-cjk)
 # GoogleTest needs), GoogleTest's sources, icotool for the icon.
 windows=(cmake make python3 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686
          googletest icoutils)
-# Its tests: Wine (the 64-bit build runs under wine64; wine32 comes along as
-# Debian's wine packages expect it, though no 32-bit code is started), a virtual display with input and a screen grabber, the locale data
+# Its tests: Wine (wine32 runs the 32-bit programs where the machine runs
+# 32-bit code, wine64 the 64-bit build where it does not), a virtual display with input and a screen grabber, the locale data
 # for the Chinese locale, a Chinese font, and the tools of the smoke test.
 windows_test=(wine wine32:i386 wine64 xvfb xdotool imagemagick locales fonts-noto-cjk xxd)
 # unicode-data: the Unihan files that the loose search's tables are made from.

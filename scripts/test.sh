@@ -13,6 +13,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVREL_BUILD_TESTS=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 bash tests/package/install-test.sh build
+bash tests/package/readme-install-test.sh
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTOVREL_SANITIZE=ON -DTOVREL_BUILD_TESTS=ON
 cmake --build build-sanitize -j"$jobs"

@@ -62,6 +62,7 @@ TEST(CheatLookup, NameAndKeyOfARow) {
     for (const auto& c : cases) {
         EXPECT_EQ(NameOfRow(c.row), c.name) << c.row;
         EXPECT_EQ(TrimSpaces(NameOfRow(c.row)), c.key) << c.row;
+        EXPECT_EQ(::KeyOfRow(c.row), c.key) << c.row;
     }
 }
 

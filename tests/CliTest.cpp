@@ -1,5 +1,6 @@
 // tovrel-cli end to end: the real executable run in a scratch directory.
 
+#include <cstring>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <iconv.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +24,7 @@ using namespace fixture;
 
 struct CliResult {
     int status = -1;
+    int signal = 0;  // the signal that ended it, or 0
     std::string out;
     std::string err;
 };
@@ -90,6 +93,7 @@ CliResult RunCliIntoClosedPipe(const std::vector<std::string>& args) {
     ::waitpid(child, &raw, 0);
     CliResult run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.signal = WIFSIGNALED(raw) ? WTERMSIG(raw) : 0;
     run.err = ReadBytes("../out/stderr");
     return run;
 }
@@ -118,6 +122,10 @@ std::string LfLines(const std::vector<std::string>& lines) {
 
 std::string Status(int count) { return "\xB9\xB2\xD5\xD2\xB5\xBD " + std::to_string(count) + " \xCF\xEE\xBD\xE1\xB9\xFB\n"; }
 
+// Said once by a run that read a TovrelList.txt other than the built-in list,
+// as every run over the fixture does.
+const std::string kAnotherList = "tovrel-cli: reading TovrelList.txt of this directory, not the built-in cheat list\n";
+
 const std::string kContra = "\xBB\xEA\xB6\xB7\xC2\xDE";  // 魂斗罗
 const std::string kNinja = "\xC8\xCC\xD5\xDF";           // 忍者
 
@@ -138,25 +146,25 @@ TEST_F(CliTest, ListAndFindPrintRowsAndTheCount) {
     CliResult run = RunCli({"--encoding", "gbk", "list"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, LfLines(all));
-    EXPECT_EQ(run.err, Status(18));
+    EXPECT_EQ(run.err, Status(18) + kAnotherList);
 
     run = RunCli({"list"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, Utf8(LfLines(all))) << "the locale's UTF-8 is the default";
-    EXPECT_EQ(run.err, Utf8(Status(18)));
+    EXPECT_EQ(run.err, Utf8(Status(18)) + kAnotherList);
 
     run = RunCli({"--encoding=gbk", "find", kContra});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, LfLines({kContents[kRowContra], kContents[kRowSuperContra]}));
-    EXPECT_EQ(run.err, Status(2));
+    EXPECT_EQ(run.err, Status(2) + kAnotherList);
 
     run = RunCli({"find", Utf8(kContra)});
     EXPECT_EQ(run.out, Utf8(LfLines({kContents[kRowContra], kContents[kRowSuperContra]})));
 
     run = RunCli({"find", "Mario"});
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 1) << "as grep does when nothing is found";
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, Utf8(Status(0)));
+    EXPECT_EQ(run.err, Utf8(Status(0)) + kAnotherList);
 
     EXPECT_EQ(ReadBytes("TovrelList.txt"), FixtureList()) << "a working copy found in place stays";
 }
@@ -178,7 +186,7 @@ TEST_F(CliTest, FindWithoutAPlainMatchPrintsTheLooseSearchsRows) {
         const CliResult run = RunCli(c.args);
         EXPECT_EQ(run.status, 0) << c.kind;
         EXPECT_EQ(run.out, Utf8(LfLines({kContents[kRowContra], kContents[kRowSuperContra]}))) << c.kind;
-        EXPECT_EQ(run.err, Utf8(Status(2))) << c.kind;
+        EXPECT_EQ(run.err, Utf8(Status(2)) + kAnotherList) << c.kind;
     }
 }
 
@@ -188,11 +196,15 @@ TEST_F(CliTest, ShowByNumberAndByQuery) {
         const CliResult run = RunCli({"--encoding", "gbk", "show", row});
         EXPECT_EQ(run.status, 0) << row;
         EXPECT_EQ(run.out, contraGbk) << "gbk output keeps the exact bytes: " << row;
-        EXPECT_EQ(run.err, "") << row;
+        EXPECT_EQ(run.err, kAnotherList) << row;
     }
     CliResult run = RunCli({"show", "1"});
     EXPECT_EQ(run.out, Utf8(LfLines(std::vector<std::string>(kEntries + kEntryContra, kEntries + kEntrySuperContra))))
         << "utf-8 output has LF line ends and ends its last line";
+
+    run = RunCli({"show", Utf8(kContra)});
+    EXPECT_EQ(run.status, 0) << "of two titles holding it, the one that is exactly it wins: " << run.err;
+    EXPECT_EQ(run.out, Utf8(LfLines(std::vector<std::string>(kEntries + kEntryContra, kEntries + kEntrySuperContra))));
 
     run = RunCli({"show", Utf8("\xCB\xAB\xBD\xD8" /* 双截 */)});
     EXPECT_EQ(run.status, 0);
@@ -260,9 +272,11 @@ TEST_F(CliTest, OutputThatCannotBeWrittenFailsWithAMessage) {
         EXPECT_EQ(full.status, 3) << encoding;
         EXPECT_NE(full.err.find("tovrel-cli: cannot write the output: "), std::string::npos) << full.err;
 
+        // A reader that went away is no failure to report: the run ends
+        // quietly by SIGPIPE, as any command in a pipeline does.
         const CliResult closed = RunCliIntoClosedPipe({"--encoding", encoding, "list"});
-        EXPECT_EQ(closed.status, 3) << encoding;
-        EXPECT_NE(closed.err.find("tovrel-cli: cannot write the output: "), std::string::npos) << closed.err;
+        EXPECT_EQ(closed.signal, SIGPIPE) << encoding;
+        EXPECT_EQ(closed.err.find("cannot write"), std::string::npos) << encoding << ": " << closed.err;
     }
     EXPECT_EQ(ReadBytes("TovrelList.txt"), FixtureList()) << "the working copy found in place stays";
 }
@@ -281,7 +295,13 @@ TEST_F(CliTest, UsageErrors) {
         {"missing operand", {"find"}, 2, "exactly one operand"},
         {"extra operand", {"list", "x"}, 2, "no operand"},
         {"query outside GBK", {"find", "\xF0\x9F\x98\x80"}, 2, "cannot be written in GBK"},
-        {"query not UTF-8", {"find", "\xFF"}, 2, "cannot be written in GBK"},
+        {"query not UTF-8, shown escaped", {"find", "\xFF\xFE"}, 2, "the argument \"\\xFF\\xFE\" is not UTF-8"},
+        {"query cut inside a character", {"show", "\xE9\xAD"}, 2, "the argument \"\\xE9\\xAD\" is not UTF-8"},
+        {"empty encoding", {"--encoding=", "list"}, 2, "--encoding needs a value"},
+        {"empty encoding value", {"--encoding", "", "list"}, 2, "--encoding needs a value"},
+        {"empty row", {"show", ""}, 2, "show needs a ROW"},
+        {"blank row", {"show", " "}, 2, "show needs a ROW"},
+        {"full-width blank row", {"show", "\xE3\x80\x80"}, 2, "show needs a ROW"},
     };
     for (const auto& c : cases) {
         const CliResult run = RunCli(c.args);
@@ -413,7 +433,78 @@ TEST(Cli, LongNumbersAndHalfCharacters) {
     EXPECT_EQ(run.out, "\xA1\xBE\x31\xA1\xBF\xA1\xB6\xBB\xEA\xA1\xB7\r\na");
     run = RunCli({"--encoding", "gbk", "find", "\xBB"});
     EXPECT_EQ(run.out, "") << "BB is only the first half of hun";
-    EXPECT_EQ(run.err, Status(0));
+    EXPECT_EQ(run.err, Status(0) + kAnotherList);
+}
+
+// A read of the list that fails part-way is no partial answer: nothing of
+// the operation is printed, and the run fails with the reason. Reading
+// /proc/self/mem from its start fails with EIO, as a bad disk does.
+TEST(Cli, ReadErrorFailsInsteadOfPrintingPartOfTheList) {
+    const ScratchDirectory scratch;
+    fs::create_directory("work");
+    fs::current_path("work");
+    std::error_code error;
+    fs::create_symlink("/proc/self/mem", "TovrelList.txt", error);
+    ASSERT_FALSE(error) << error.message();
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"list"}, {"find", "x"}, {"show", "1"}}) {
+        const CliResult run = RunCli(args);
+        EXPECT_EQ(run.status, 3) << args[0];
+        EXPECT_EQ(run.out, "") << args[0];
+        EXPECT_EQ(run.err, "tovrel-cli: cannot read TovrelList.txt: Input/output error\n") << args[0];
+    }
+    EXPECT_TRUE(fs::is_symlink("TovrelList.txt"));
+}
+
+// Ended by a signal while its output waits on a pipe nobody reads, the run
+// still removes its working copy, and then ends by that signal.
+TEST(Cli, EndSignalsStillRemoveTheWorkingCopy) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        const ScratchDirectory scratch;
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        // The smallest pipe, so the listing cannot fit and the write waits.
+        ::fcntl(ends[1], F_SETPIPE_SZ, 4096);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, ends[0]);
+        // The program starts with the default actions, whatever the runner's.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t signals;
+        sigemptyset(&signals);
+        sigaddset(&signals, signal);
+        posix_spawnattr_setsigdefault(&attributes, &signals);
+        sigemptyset(&signals);
+        posix_spawnattr_setsigmask(&attributes, &signals);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+        char program[] = TOVREL_CLI;
+        char encoding[] = "--encoding=utf-8";
+        char list[] = "list";
+        char* argv[] = {program, encoding, list, nullptr};
+        char locale[] = "LC_ALL=C.UTF-8";
+        char* environment[] = {locale, nullptr};
+        pid_t child = -1;
+        ASSERT_EQ(posix_spawn(&child, TOVREL_CLI, &actions, &attributes, argv, environment), 0);
+        ::close(ends[1]);
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+        // Waits until the pipe is full: the copy is written and the run waits.
+        int queued = 0;
+        for (int tries = 0; tries < 2000 && queued < 4096; ++tries) {
+            ::usleep(5000);
+            ::ioctl(ends[0], FIONREAD, &queued);
+        }
+        EXPECT_EQ(queued, 4096) << strsignal(signal);
+        EXPECT_TRUE(fs::exists("TovrelList.txt")) << strsignal(signal);
+        ::kill(child, signal);
+        int raw = 0;
+        ::waitpid(child, &raw, 0);
+        ::close(ends[0]);
+        EXPECT_TRUE(WIFSIGNALED(raw) && WTERMSIG(raw) == signal) << strsignal(signal) << ", status " << raw;
+        EXPECT_FALSE(fs::exists("TovrelList.txt")) << strsignal(signal);
+    }
 }
 
 }  // namespace
+

@@ -1,5 +1,8 @@
 #include "cheatlist/LineReader.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "tests/TestSupport.h"
@@ -97,5 +100,66 @@ TEST(LineReader, MissingFileFailsEveryRead) {
     EXPECT_FALSE(reader.Next(line));
     EXPECT_TRUE(line.empty());
 }
+
+#ifdef __GLIBC__
+// A stream that gives `bytes` and then fails with EIO, as a bad disk does.
+std::FILE* FailingAfter(std::string_view bytes) {
+    struct Source {
+        std::string bytes;
+        std::size_t at = 0;
+    };
+    cookie_io_functions_t functions{};
+    functions.read = [](void* cookie, char* buffer, std::size_t size) -> ssize_t {
+        auto* source = static_cast<Source*>(cookie);
+        if (source->at == source->bytes.size()) {
+            errno = EIO;
+            return -1;
+        }
+        const std::size_t given = source->bytes.copy(buffer, size, source->at);
+        source->at += given;
+        return static_cast<ssize_t>(given);
+    };
+    functions.close = [](void* cookie) {
+        delete static_cast<Source*>(cookie);
+        return 0;
+    };
+    return fopencookie(new Source{std::string(bytes)}, "rb", functions);
+}
+
+// The lines before a failed read are delivered; the line it cut off is not,
+// and ReadError() tells the failure from the end of the document.
+TEST(LineReader, FailedReadIsNotTheEndOfTheDocument) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"fails at once", "", {}},
+        {"fails after whole lines", "a\r\nb\r\n", {"a", "b"}},
+        {"fails inside a line", "a\r\nhalf", {"a"}},
+        {"fails after a long line", std::string(LineReader::kChunkSize + 5, 'x') + "\n", {std::string(LineReader::kChunkSize + 5, 'x')}},
+    };
+    for (const auto& c : cases) {
+        LineReader reader(FailingAfter(c.bytes));
+        std::vector<std::string> lines;
+        std::string line;
+        while (reader.Next(line)) {
+            lines.push_back(line);
+        }
+        EXPECT_EQ(lines, c.lines) << c.name;
+        EXPECT_EQ(reader.ReadError(), EIO) << c.name;
+        EXPECT_FALSE(reader.Next(line)) << c.name;
+    }
+    const ScratchDirectory scratch;
+    for (const ReaderCase& c : kReaderCases) {
+        WriteBytes("lines.txt", c.bytes);
+        LineReader reader("lines.txt");
+        std::string line;
+        while (reader.Next(line)) {
+        }
+        EXPECT_EQ(reader.ReadError(), 0) << c.name << ": the end of a document is no error";
+    }
+}
+#endif
 
 }  // namespace

@@ -163,4 +163,20 @@ TEST(LooseSearch, ShippedListFindsFamousGamesByEveryKindOfName) {
     }
 }
 
+// The loose search takes a row's entry by the lookup's rule: a header with
+// more after the title is the entry of its row for both, so the row is found
+// by the entry's Latin title line and a click shows that entry.
+TEST(LooseSearch, LatinLineBelongsToTheEntryTheLookupShows) {
+    const ScratchDirectory scratch;
+    const std::string kou = "001.\xA1\xB6\xBC\xD7\xA1\xB7  ";   // 001.《甲》
+    const std::string otsu = "002.\xA1\xB6\xD2\xD2\xA1\xB7  ";  // 002.《乙》
+    const std::string kouHeader = "\xA1\xBE\x31\xA1\xBF\xA1\xB6\xBC\xD7\xA1\xB7 (JP)";  // 【1】《甲》 (JP)
+    WriteBytes(kListFileName, CrLfLines({kou, otsu, kouHeader, "Kou Quest", "a",
+                                         "\xA1\xBE\x32\xA1\xBF\xA1\xB6\xD2\xD2\xA1\xB7  ", "Otsu", "b"}));
+    EXPECT_EQ(ReadLooselyMatchingRows("kouquest"), Rows{kou});
+    EXPECT_EQ(FindCheatBlock(KeyOfRow(kou)).text, kouHeader + "\r\nKou Quest\r\na");
+    EXPECT_EQ(ReadLooselyMatchingRows("otsu"), Rows{otsu});
+}
+
 }  // namespace
+

@@ -96,6 +96,7 @@ public:
     std::string QueryText() const override { return query; }
     void SetDetailText(std::string_view text) override { detail = text; }
     void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
+    void SetListNote(std::string_view text) override { listNotes.emplace_back(text); }
 
     // Selects the first row that is exactly `text`; fails the test when none is.
     void SelectRow(std::string_view text);
@@ -106,4 +107,5 @@ public:
     std::string query;
     std::string detail;
     std::vector<std::string> messages;
+    std::vector<std::string> listNotes;
 };

@@ -260,6 +260,60 @@ TEST(TovrelDlg, LinkToAUsersListIsReadAndKept) {
     EXPECT_EQ(SnapshotOfCurrentDirectory(), before);
 }
 
+// A read that fails part-way is not the end of the list: the operation
+// shows the built-in list, as when the copy cannot be opened, and says why.
+// Reading /proc/self/mem from its start fails with EIO, as a bad disk does.
+TEST(TovrelDlg, ReadErrorShowsTheBuiltInListNotAPartOfTheCopy) {
+    const ScratchDirectory scratch;
+    std::error_code error;
+    fs::create_symlink("/proc/self/mem", kListFileName, error);
+    if (error || !fs::is_regular_file("/proc/self/mem")) {
+        GTEST_SKIP() << "no file here whose reading fails";
+    }
+    RecordingFrontEnd frontEnd;
+    CTovrelDlg dialog(frontEnd, FixtureList());
+    ExpectAWholeRunShowsTheBuiltInList(dialog, frontEnd, "read error");
+    EXPECT_EQ(dialog.ListReadError(), "cannot read TovrelList.txt: Input/output error");
+    EXPECT_EQ(dialog.BuiltInListReason(), dialog.ListReadError());
+    EXPECT_FALSE(dialog.ReadsAnotherList()) << "what was read is the built-in list";
+    EXPECT_TRUE(frontEnd.listNotes.empty());
+    EXPECT_TRUE(fs::is_symlink(kListFileName)) << "the link stays";
+}
+
+// A list that is not the built-in one (a user's own, or a copy an older
+// program left) is noted once; the program's own copy, or the built-in list
+// read from memory, is not.
+TEST(TovrelDlg, ListThatIsNotTheBuiltInOneIsNotedOnce) {
+    const std::string document = FixtureList();
+    const struct {
+        const char* name;
+        std::string found;  // what stands under the name before the start; empty: nothing
+        bool noted;
+    } cases[] = {
+        {"nothing there: the program's own copy", "", false},
+        {"a file holding the built-in list", document, false},
+        {"an older copy, one line short", document.substr(0, document.rfind("\r\n", document.size() - 3) + 2), true},
+        {"a user's list", CrLfLines({"001.\xA1\xB6Mine\xA1\xB7  ", "\xA1\xBE\x31\xA1\xBF\xA1\xB6Mine\xA1\xB7", "x"}), true},
+    };
+    for (const auto& c : cases) {
+        const ScratchDirectory scratch;
+        if (!c.found.empty()) {
+            WriteBytes(kListFileName, c.found);
+        }
+        RecordingFrontEnd frontEnd;
+        CTovrelDlg dialog(frontEnd, document);
+        dialog.OnInitDialog();
+        frontEnd.query = "x";
+        dialog.OnBnClickedFind();
+        dialog.OnBnClickedShowAll();
+        EXPECT_EQ(dialog.ReadsAnotherList(), c.noted) << c.name;
+        EXPECT_EQ(frontEnd.listNotes, c.noted ? Rows{std::string(dialog_texts::kReadingAnotherList)} : Rows{}) << c.name;
+        EXPECT_EQ(frontEnd.status, c.noted && c.found.size() < 100 ? "\xB9\xB2\xD5\xD2\xB5\xBD 1 \xCF\xEE\xBD\xE1\xB9\xFB" : kStatus18)
+            << c.name << ": the status text is as ever";
+        dialog.OnClose();
+    }
+}
+
 // Only ASCII blanks after the number: no title. A key of a tab or a CR would
 // match lines of other entries.
 // A name of tabs or other blanks is no title for the keyboard either: its key

@@ -122,8 +122,6 @@ def read_file_entries(path, copy_domains):
         if "《" in line or "》" in line:
             raise SourceError(f"{where}: body lines must not hold 《 or 》 (use 「」)")
         current.body.append((line, where))
-        if 1 + len(current.body) > MAX_BLOCK_LINES:
-            raise SourceError(f"{where}: an entry has at most {MAX_BLOCK_LINES - 1} body lines")
     return entries
 
 
@@ -163,6 +161,22 @@ def build_lines(entries):
         lines.extend(entry.body)
     lines.append(("", "end of document"))
     return lines
+
+
+def check_block_lengths(lines):
+    """Raises SourceError for an entry whose block, as the lookup reads it, runs past MAX_BLOCK_LINES.
+
+    A block runs from its header to the next header or to the end of the document, so the
+    document's closing empty line is part of the last entry's block."""
+    headers = [index for index, (text, _) in enumerate(lines) if text.startswith("【")]
+    for header, end in zip(headers, headers[1:] + [len(lines)]):
+        if end - header > MAX_BLOCK_LINES:
+            where = lines[header + MAX_BLOCK_LINES][1] if lines[header + MAX_BLOCK_LINES][1] != "end of document" \
+                else lines[end - 2][1]
+            body = MAX_BLOCK_LINES - 1 - (end == len(lines))
+            raise SourceError(f"{where}: an entry has at most {MAX_BLOCK_LINES - 1} body lines, the last entry "
+                              f"{MAX_BLOCK_LINES - 2} (the list's closing empty line is shown with it); "
+                              f"this one may hold {body}")
 
 
 def encode(lines):
@@ -211,6 +225,7 @@ def main():
     args = parser.parse_args()
     try:
         lines = build_lines(read_entries(args.source_dir))
+        check_block_lengths(lines)
         document = encode(lines)
     except SourceError as error:
         print(f"cheat list: {error}", file=sys.stderr)

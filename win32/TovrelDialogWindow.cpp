@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "cheatlist/GbkText.h"
 #include "dialog/DialogTexts.h"
+#include "dialog/ShownRow.h"
 #include "win32/resource.h"
 
 TovrelDialogWindow::TovrelDialogWindow(HINSTANCE instance)
@@ -39,6 +41,9 @@ INT_PTR TovrelDialogWindow::DoModal() {
             m_dialog.OnLvnKeySelectGameList();
         }
     }
+    // The loop also ends on WM_QUIT or an error of GetMessage: the close
+    // step runs whichever way it ended.
+    EndModal(IDCANCEL);
     ::DestroyWindow(m_window);
     m_window = nullptr;
     return m_result;
@@ -75,6 +80,13 @@ INT_PTR TovrelDialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
             // The close request becomes the Cancel command.
             EndModal(IDCANCEL);
             return TRUE;
+        case WM_ENDSESSION:
+            // The session ends (logout, shutdown): the process may be ended
+            // as soon as this returns, so the close step runs now.
+            if (wParam) {
+                EndModal(IDCANCEL);
+            }
+            return TRUE;
         default:
             return FALSE;
     }
@@ -100,7 +112,9 @@ BOOL TovrelDialogWindow::OnInitDialog() {
 
     const HWND list = ::GetDlgItem(m_window, IDC_GAME_LIST);
     const auto extended = ::SendMessageA(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0);
-    ::SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, extended | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+    // The info tip shows a row too long for its column whole (LVN_GETINFOTIP).
+    ::SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
+                   extended | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP);
     LVCOLUMNA column = {};
     column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
     column.fmt = LVCFMT_LEFT;
@@ -130,11 +144,34 @@ void TovrelDialogWindow::OnPaint() {
 }
 
 BOOL TovrelDialogWindow::OnNotify(const NMHDR& header) {
-    if (header.idFrom != IDC_GAME_LIST || header.code != NM_CLICK) {
+    if (header.idFrom != IDC_GAME_LIST) {
+        return FALSE;
+    }
+    if (header.code == LVN_GETINFOTIPA) {
+        ShowRowTip(*reinterpret_cast<NMLVGETINFOTIPA*>(const_cast<NMHDR*>(&header)));
+        return TRUE;
+    }
+    if (header.code != NM_CLICK) {
         return FALSE;
     }
     m_dialog.OnNMClickGameList();
     return TRUE;
+}
+
+// The tip holds the row as the list would show it were it wide enough, in
+// place of the item text the list put there, within the tip's buffer.
+void TovrelDialogWindow::ShowRowTip(NMLVGETINFOTIPA& tip) {
+    if (tip.pszText == nullptr || tip.cchTextMax <= 0 || tip.iItem < 0) {
+        return;
+    }
+    const std::string shown = ShownRow(m_frontEnd.RowText(tip.iItem));
+    const auto room = static_cast<std::size_t>(tip.cchTextMax - 1);
+    std::size_t length = 0;
+    while (length < shown.size() && length + GbkCharacterLength(shown, length) <= room) {
+        length += GbkCharacterLength(shown, length);
+    }
+    shown.copy(tip.pszText, length);
+    tip.pszText[length] = '\0';
 }
 
 BOOL TovrelDialogWindow::OnCommand(int id, int code) {

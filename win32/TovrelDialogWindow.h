@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include "dialog/TovrelDlg.h"
 #include "win32/Win32FrontEnd.h"
 
@@ -27,6 +29,7 @@ private:
     BOOL OnInitDialog();
     void OnPaint();
     BOOL OnNotify(const NMHDR& header);
+    void ShowRowTip(NMLVGETINFOTIPA& tip);
     BOOL OnCommand(int id, int code);
     // Every way the dialog ends: the working copy is removed first.
     void EndModal(INT_PTR result);

@@ -72,3 +72,30 @@ void Win32FrontEnd::SetDetailText(std::string_view text) {
 void Win32FrontEnd::ShowMessage(std::string_view text) {
     ::MessageBoxA(m_dialog, std::string(text).c_str(), MessageCaption(ExecutablePath()).c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
+
+void Win32FrontEnd::SetListNote(std::string_view text) {
+    if (m_listNoteTip == nullptr) {
+        // Owned by the dialog, so it goes with it.
+        m_listNoteTip = ::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_dialog, nullptr,
+                                          ::GetModuleHandleA(nullptr), nullptr);
+        if (m_listNoteTip == nullptr) {
+            return;
+        }
+    }
+    // The status text takes no mouse input of its own, so the tip watches
+    // the dialog over the status text's rectangle.
+    RECT status;
+    ::GetWindowRect(Control(IDC_STATUS), &status);
+    ::MapWindowPoints(nullptr, m_dialog, reinterpret_cast<POINT*>(&status), 2);
+    std::string note(text);
+    TTTOOLINFOA tool = {};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = m_dialog;
+    tool.uId = IDC_STATUS;
+    tool.rect = status;
+    tool.lpszText = note.data();
+    ::SendMessageA(m_listNoteTip, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    ::SendMessageA(m_listNoteTip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}

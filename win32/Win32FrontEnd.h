@@ -18,9 +18,12 @@ public:
     std::string QueryText() const override;
     void SetDetailText(std::string_view text) override;
     void ShowMessage(std::string_view text) override;
+    // A tooltip over the status text, whose own text stays as it is.
+    void SetListNote(std::string_view text) override;
 
 private:
     HWND Control(int id) const { return ::GetDlgItem(m_dialog, id); }
 
     HWND m_dialog = nullptr;
+    HWND m_listNoteTip = nullptr;
 };

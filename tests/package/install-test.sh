@@ -61,13 +61,22 @@ echo "tovrel-cli find 魂斗罗: $rows rows, counted, exit 0, nothing left behin
 
 # The installed window starts with the libraries the package depends on: on
 # Qt's invisible platform it writes its working copy and keeps running until
-# it is stopped.
+# it is stopped; stopped by SIGTERM, it closes and removes its copy.
 mkdir "$work/window"
 status=0
-(cd "$work/window" && QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/tovrel >"$work/window.log" 2>&1) || status=$?
+(cd "$work/window" && {
+  QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/tovrel >"$work/window.log" 2>&1 &
+  window=$!
+  for _ in $(seq 45); do
+    if [ -f TovrelList.txt ]; then touch "$work/window-wrote-a-copy"; break; fi
+    sleep 0.1
+  done
+  wait "$window"
+}) || status=$?
+[ -f "$work/window-wrote-a-copy" ] || fail "tovrel wrote no working copy: $(tail -n 5 "$work/window.log")"
 [ "$status" -eq 124 ] || fail "tovrel ended with $status before it was stopped: $(tail -n 5 "$work/window.log")"
-[ -f "$work/window/TovrelList.txt" ] || fail "tovrel wrote no working copy"
-echo "tovrel starts and runs"
+[ ! -e "$work/window/TovrelList.txt" ] || fail "tovrel stopped by SIGTERM left its working copy behind"
+echo "tovrel starts, runs, and removes its working copy when stopped"
 
 # Where desktop menus look: the entry in applications/, its program on the
 # PATH, its icon in the hicolor theme.

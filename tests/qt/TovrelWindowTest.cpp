@@ -503,6 +503,49 @@ TEST_F(TovrelWindowTest, RowKeepsItsExactBytesForTheLookup) {
     EXPECT_TRUE(m_messages.isEmpty());
 }
 
+// Each row's tooltip shows the whole row, which the column may cut, as plain
+// text; a row too long to read is shown cut, and a click still looks it up
+// by its whole bytes.
+TEST_F(TovrelWindowTest, RowsShowWholeAsTooltipsAndVeryLongRowsCut) {
+    EXPECT_EQ(m_list->model()->index(kRowSuperContra, 0).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("<p>") + kShownRows[kRowSuperContra] + QStringLiteral("</p>"));
+
+    const std::string markup = "001.\xA1\xB6<b>A&B</b>\xA1\xB7  ";  // 《<b>A&B</b>》
+    const std::string longTitle = "\xA1\xB6" + std::string(700, 'L') + "\xA1\xB7";
+    const std::string hugeRow = "003." + std::string(10 << 20, 'H');
+    Open(CrLfLines({markup, "002." + longTitle, hugeRow, "\xA1\xBE\x31\xA1\xBF\xA1\xB6<b>A&B</b>\xA1\xB7", "a",
+                    "\xA1\xBE\x32\xA1\xBF" + longTitle, "b"}));
+    const QAbstractItemModel* model = m_list->model();
+    EXPECT_EQ(model->index(0, 0).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("<p>001.\u300A&lt;b&gt;A&amp;B&lt;/b&gt;\u300B  </p>"))
+        << "a row is never read as markup";
+    const QString shownLong = QStringLiteral("002.\u300A") + QString(594, QLatin1Char('L')) + QChar(0x2026);
+    EXPECT_EQ(model->index(1, 0).data().toString(), shownLong);
+    EXPECT_EQ(model->index(1, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("<p>") + shownLong + QStringLiteral("</p>"));
+    EXPECT_EQ(model->index(2, 0).data().toString(), QStringLiteral("003.") + QString(596, QLatin1Char('H')) + QChar(0x2026));
+    ClickRow(1);
+    EXPECT_EQ(m_detail->toPlainText(), QStringLiteral("\u30102\u3011\u300A") + QString(700, QLatin1Char('L')) +
+                                           QStringLiteral("\u300B\nb\n"))
+        << "the lookup uses the whole row";
+}
+
+// A list that is not the built-in one is named in the status text's
+// tooltip; the status text itself, and every other text, stays as it is.
+TEST_F(TovrelWindowTest, ListThatIsNotTheBuiltInOneIsNamedInTheStatusTooltip) {
+    EXPECT_EQ(m_status->toolTip(), QString()) << "the built-in list says nothing";
+    const std::string users = CrLfLines({"001.\xA1\xB6Mine\xA1\xB7  ", "\xA1\xBE\x31\xA1\xBF\xA1\xB6Mine\xA1\xB7", "x"});
+    m_window.reset();
+    WriteBytes(kListFileName, users);
+    Open(m_document);
+    EXPECT_EQ(m_status->toolTip(),
+              QString::fromUtf16(u"\u8BFB\u53D6\u7684\u662F\u672C\u76EE\u5F55\u4E2D\u7684 TovrelList.txt"
+                                 u"\uFF0C\u4E0D\u662F\u5185\u7F6E\u7684\u79D8\u6280\u5217\u8868"));
+    EXPECT_EQ(m_status->text(), QString::fromUtf16(u"\u5171\u627E\u5230 1 \u9879\u7ED3\u679C"));
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Tovrel"));
+    EXPECT_EQ(m_detail->toPlainText(), QString());
+    EXPECT_EQ(m_detail->placeholderText(), QString());
+}
+
 // However the dialog ends, it deletes the program's own working copy.
 TEST_F(TovrelWindowTest, EveryWayTheDialogEndsDeletesTheWorkingCopy) {
     const struct {

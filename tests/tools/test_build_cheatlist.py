@@ -129,5 +129,36 @@ class SourceLines(unittest.TestCase):
         self.assertEqual(build("# Action games.\n" + GOOD_ENTRY + "# a note\n")[0], 0)
 
 
+def entry(title, body_lines):
+    # Each game's lines are its own, so no two entries read as the same game.
+    return f"{title}\n# 出处: https://example.jp/a\n" + "".join(f"{title.strip('《》')}秘技{n}\n" for n in range(body_lines))
+
+
+class BlockLength(unittest.TestCase):
+    """The lookup shows at most 99 lines of a block, its header included; the list's closing empty
+    line belongs to the last block. The build step lets through exactly the entries it can show."""
+
+    def test_the_limit_holds_for_an_entry_in_the_middle_and_for_the_last(self):
+        cases = [
+            # (where, source, builds)
+            ("middle entry at the limit", entry("《甲》", 98) + "\n" + entry("《乙》", 1), True),
+            ("middle entry over the limit", entry("《甲》", 99) + "\n" + entry("《乙》", 1), False),
+            ("last entry at the limit", entry("《甲》", 1) + "\n" + entry("《乙》", 97), True),
+            ("last entry with a middle entry's limit", entry("《甲》", 1) + "\n" + entry("《乙》", 98), False),
+        ]
+        for where, source, builds in cases:
+            with self.subTest(where):
+                status, stderr, document = build(source)
+                self.assertEqual(status == 0, builds, stderr)
+                if builds:
+                    lines = document.split("\n")[:-1]
+                    last_header = max(i for i, line in enumerate(lines) if line.startswith("【"))
+                    first_header = min(i for i, line in enumerate(lines) if line.startswith("【"))
+                    self.assertLessEqual(len(lines) - last_header, 99, "the last block as the lookup reads it")
+                    self.assertLessEqual(last_header - first_header, 99, "the first block")
+                else:
+                    self.assertIn("at most 98 body lines, the last entry 97", stderr)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -55,7 +55,7 @@ std::string ControlText(HWND control) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: SmokeDriver find | set-query HEX | enter-in-query | text ID | label ID | selected | rows |"
-                 " first-row-point | close\n");
+                 " first-row-point | info-tips | close | end-session | quit-loop\n");
     return 2;
 }
 
@@ -114,8 +114,27 @@ int main(int argc, char** argv) {
         std::printf("%ld %ld\n", rect.left + 40, rect.bottom + 6);
         return 0;
     }
+    if (command == "info-tips") {
+        // Whether the list shows a tip for a row that its column cuts.
+        const auto styles = ::SendMessageA(::GetDlgItem(dialog, kGameList), LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0);
+        std::printf("%s\n", (styles & LVS_EX_INFOTIP) != 0 ? "on" : "off");
+        return 0;
+    }
     if (command == "close") {
         ::PostMessageA(dialog, WM_CLOSE, 0, 0);
+        return 0;
+    }
+    if (command == "end-session") {
+        // What Windows sends at logout: the question, then the answer that
+        // the session ends; the program may be ended once the second returns.
+        DWORD_PTR answer = 0;
+        ::SendMessageTimeoutA(dialog, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_BLOCK, 10000, &answer);
+        ::SendMessageTimeoutA(dialog, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_BLOCK, 10000, &answer);
+        return 0;
+    }
+    if (command == "quit-loop") {
+        // WM_QUIT ends the program's message loop without any window message.
+        ::PostThreadMessageA(::GetWindowThreadProcessId(dialog, nullptr), WM_QUIT, 0, 0);
         return 0;
     }
     return Usage();

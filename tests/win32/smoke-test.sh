@@ -3,8 +3,9 @@
 # directory, its window "Tovrel" appears, the hidden working copy holds
 # exactly the embedded bytes, a search (Enter in the query box), a click in
 # the list and the Down key after it work, the list and the detail box follow
-# the labels that name them for screen readers, a close request closes it, and
-# the working copy is gone.
+# the labels that name them for screen readers, the list shows tips for cut
+# rows, a close request closes it, and the working copy is gone; so it is
+# after the end of a session and after WM_QUIT.
 # Usage: smoke-test.sh BUILD_DIR [SCREENSHOT.png]
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -98,6 +99,8 @@ if [ -n "$screenshot" ]; then
   echo "screenshot: $screenshot"
 fi
 
+[ "$(drive info-tips)" = on ] || fail "the list shows no tip for a row its column cuts"
+
 echo "pressing Down in the list"
 xdotool key Down
 second_title=$(iconv -f GBK -t UTF-8 "$work/embedded" | sed '/【1】/,$d' | grep '\.《.*魂斗罗' | sed -n 2p | sed 's/^[0-9]*\.//; s/ *\r$//; s/ *$//')
@@ -116,4 +119,24 @@ for _ in $(seq 120); do kill -0 "$program" 2>/dev/null || break; sleep 0.25; don
 kill -0 "$program" 2>/dev/null && fail "the program did not end after the close request"
 program=
 [ ! -e "$list" ] || fail "the working copy is still there after closing"
+
+# The other ways the program ends: the session ends (WM_ENDSESSION, after
+# which Windows may end the process at once, so the copy must be gone when
+# the message returns), and its message loop gets WM_QUIT.
+for way in end-session quit-loop; do
+  echo "ending Tovrel.exe by $way"
+  mkdir "$work/$way"
+  (cd "$work/$way" && exec "$run" "$exe") &
+  program=$!
+  wait_for 120 drive find || fail "$way: the dialog was not found"
+  wait_for 30 test -f "$work/$way/TovrelList.txt" || fail "$way: no working copy"
+  drive "$way"
+  if [ "$way" = end-session ]; then
+    [ ! -e "$work/$way/TovrelList.txt" ] || fail "the working copy is still there when WM_ENDSESSION returns"
+  fi
+  for _ in $(seq 120); do kill -0 "$program" 2>/dev/null || break; sleep 0.25; done
+  kill -0 "$program" 2>/dev/null && fail "the program did not end after $way"
+  program=
+  [ ! -e "$work/$way/TovrelList.txt" ] || fail "the working copy is still there after $way"
+done
 echo "smoke test passed"
