@@ -61,20 +61,24 @@ echo "tovrel-cli find 魂斗罗: $rows rows, counted, exit 0, nothing left behin
 
 # The installed window starts with the libraries the package depends on: on
 # Qt's invisible platform it writes its working copy and keeps running until
-# it is stopped; stopped by SIGTERM, it closes and removes its copy.
+# it is stopped; stopped by SIGTERM, it closes and removes its copy. (Sent
+# once, by kill: timeout sends its signal to the program and then to the whole
+# process group, and a second signal while closing ends the program at once.)
 mkdir "$work/window"
+(cd "$work/window" && QT_QPA_PLATFORM=offscreen exec /usr/bin/tovrel >"$work/window.log" 2>&1) &
+window=$!
+for _ in $(seq 100); do
+  [ -f "$work/window/TovrelList.txt" ] && break
+  kill -0 "$window" 2>/dev/null || break
+  sleep 0.1
+done
+[ -f "$work/window/TovrelList.txt" ] || fail "tovrel wrote no working copy: $(tail -n 5 "$work/window.log")"
+sleep 1
+kill -0 "$window" 2>/dev/null || fail "tovrel ended before it was stopped: $(tail -n 5 "$work/window.log")"
+kill -TERM "$window"
 status=0
-(cd "$work/window" && {
-  QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/tovrel >"$work/window.log" 2>&1 &
-  window=$!
-  for _ in $(seq 45); do
-    if [ -f TovrelList.txt ]; then touch "$work/window-wrote-a-copy"; break; fi
-    sleep 0.1
-  done
-  wait "$window"
-}) || status=$?
-[ -f "$work/window-wrote-a-copy" ] || fail "tovrel wrote no working copy: $(tail -n 5 "$work/window.log")"
-[ "$status" -eq 124 ] || fail "tovrel ended with $status before it was stopped: $(tail -n 5 "$work/window.log")"
+wait "$window" || status=$?
+[ "$status" -eq 143 ] || fail "tovrel stopped by SIGTERM ended with $status: $(tail -n 5 "$work/window.log")"
 [ ! -e "$work/window/TovrelList.txt" ] || fail "tovrel stopped by SIGTERM left its working copy behind"
 echo "tovrel starts, runs, and removes its working copy when stopped"
 
