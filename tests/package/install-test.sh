@@ -45,15 +45,16 @@ apt_get install "$deb" >"$work/apt.log" 2>&1 || fail "apt-get install: $(tail -n
 installed=yes
 echo "installed with apt-get"
 
-# tovrel-cli in a fresh directory: the rows of 魂斗罗 on standard output, their
-# count on standard error, exit 0, and no working copy left behind.
+# tovrel-cli in a fresh directory: the rows of 魂斗罗 on standard output (a row
+# may hold it in another name, as 水上魂斗罗 does), their count on standard error,
+# exit 0, and no working copy left behind.
 mkdir "$work/run"
 status=0
 (cd "$work/run" && LC_ALL=C.UTF-8 /usr/bin/tovrel-cli find 魂斗罗 >"$work/out" 2>"$work/err") || status=$?
 [ "$status" -eq 0 ] || fail "tovrel-cli find 魂斗罗 exited with $status: $(cat "$work/err")"
 rows=$(wc -l <"$work/out")
 [ "$rows" -gt 0 ] || fail "tovrel-cli find 魂斗罗 printed no rows"
-grep -qv '^[0-9][0-9][0-9]\.《[^》]*魂斗罗' "$work/out" && fail "a row without 魂斗罗 in its title: $(cat "$work/out")"
+grep -qv '^[0-9][0-9][0-9]\.《.*魂斗罗' "$work/out" && fail "a row without 魂斗罗 in its title line: $(cat "$work/out")"
 [ "$(cat "$work/err")" = "共找到 $rows 项结果" ] || fail "the count on standard error: $(cat "$work/err")"
 [ -z "$(ls -A "$work/run")" ] || fail "tovrel-cli left files behind: $(ls -A "$work/run")"
 echo "tovrel-cli find 魂斗罗: $rows rows, counted, exit 0, nothing left behind"
